@@ -1,0 +1,28 @@
+# Small helpers so that adding a source file needs no CMake edit: every
+# directory's sources are globbed.
+
+# numolog_library(name DIR dir INCLUDE include... LINK lib...)
+function(numolog_library name)
+  cmake_parse_arguments(ARG "" "DIR" "INCLUDE;LINK;EXCLUDE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "(_main|_fuzzer)\\.cpp$")
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${ARG_INCLUDE})
+    target_link_libraries(${name} INTERFACE ${ARG_LINK})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${ARG_INCLUDE})
+  target_link_libraries(${name} PUBLIC ${ARG_LINK} PRIVATE numolog_warnings)
+endfunction()
+
+# numolog_executable(name MAIN file LINK lib...)
+function(numolog_executable name)
+  cmake_parse_arguments(ARG "" "MAIN" "LINK" ${ARGN})
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_MAIN})
+    return()
+  endif()
+  add_executable(${name} ${ARG_MAIN})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} numolog_warnings)
+endfunction()

@@ -1,0 +1,152 @@
+// The common module: the values and routines that both programs share
+// (keyboard set-up and key traps, key waits, hint lines, the configuration
+// reader, the file check with its disk prompts, the date editor, the input
+// field and the list picker). One object per program run; its public
+// members carry the names the routines of both programs use.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/pc.hpp"
+
+namespace common {
+
+// Which program the module is compiled into: the two programs part ways
+// where the user gives up on the configuration file and on the error screen.
+enum class ProgramKind { CentralMenu, Analysis };
+
+// Rows of the keyboard hint lines of a menu.
+struct HintRows {
+  int a = 0;  // arrow pad line
+  int b = 0;  // "F2 change arrow pad"
+  int n = 0;  // NUM Lock reminder
+  int c = 0;  // CAPS Lock reminder
+};
+inline constexpr HintRows kAnalysisHintRows{20, 21, 21, 20};
+inline constexpr HintRows kCentralMenuHintRows{22, 23, 22, 23};
+
+// The key codes that the traps leave in lastTrappedKey.
+namespace trapped {
+inline constexpr int kF2 = 2;
+inline constexpr int kF7 = 7;
+inline constexpr int kPgUp = 8;
+inline constexpr int kPgDn = 9;
+inline constexpr int kF10 = 10;
+inline constexpr int kUp = 11;
+inline constexpr int kLeft = 12;
+inline constexpr int kRight = 13;
+inline constexpr int kDown = 14;
+}  // namespace trapped
+
+// Trap numbers of the emulated keyboard used by the key set-up.
+namespace trap {
+inline constexpr int kF2 = 2;
+inline constexpr int kF7 = 7;
+inline constexpr int kF10 = 10;
+inline constexpr int kUp = 15;
+inline constexpr int kDown = 16;
+inline constexpr int kLeft = 17;
+inline constexpr int kRight = 18;
+inline constexpr int kPgUp = 19;
+inline constexpr int kPgDn = 20;
+}  // namespace trap
+
+class CommonModule {
+ public:
+  CommonModule(platform::Pc& pc, ProgramKind program);
+
+  platform::Pc& pc;
+  const ProgramKind program;
+
+  // ---- Screen, keyboard and message conventions ----
+  std::string enhancedKeyboard = "N";
+  std::string numLockOn = "N";
+  std::string capsLockOn = "N";
+  std::string arrowPadMode = "N";
+  int lastTrappedKey = 0;
+  int verticalStep = 0;
+  int horizontalStep = 0;
+  std::string selectionComplete = "N";
+  std::string pressedKey;
+  std::string yesNoAnswer;
+  std::string monthAbbrevText;
+  std::array<int, 14> monthLength{};          // index 0-13
+  std::array<std::string, 14> monthName{};    // index 1-13
+  std::array<std::string, 8> weekdayName{};   // index 1-7
+
+  void loadCalendarTables();
+  void readKeyboardState();
+  // The start-up rule: the dedicated arrow pad whenever the keyboard has one.
+  void chooseArrowPadMode();
+  void setUpKeys();
+  // Waits for a key into pressedKey (a-z upper-cased; Ctrl-C ends the
+  // program). The prompted entry first tabs to column 13 and prints
+  // " PRESS ANY KEY".
+  void waitForKey();
+  void waitForKeyWithPrompt();
+  // Waits for Y, N or Enter into yesNoAnswer.
+  void waitForYesNo();
+  void showKeyboardHints(const HintRows& rows);
+  // The row-24 status line: 79 blanks, then the message, line not ended.
+  void showStatus(std::string_view message);
+
+  // ---- Configuration file ----
+  std::string versionText;
+  std::string configFound = "N";
+  std::string configCurrent = "N";
+  std::string configured = "N";
+  std::string fileVersionText;
+  int versionMismatch = 0;
+  std::string masterPassword;
+  std::string passwordProtection;
+  std::string defaultPerson;
+  std::string foodDir;
+  std::string peopleDir;
+  std::string menuProgram;
+
+  void readConfiguration();
+  void openConfiguration();
+
+  // ---- File check and disk prompts ----
+  std::string searchDir;
+  std::string searchName;
+  int locateResult = 0;
+  std::string parentDir;
+  std::string lastDirName;
+
+  void checkFileExists();
+  // The one error trap of the module; selected by checkFileExists.
+  platform::ErrorAction fileTrap(int errorCode);
+  void selectFileTrap();
+
+  // ---- Date entry ----
+  double dayBase = 0;
+  int dayBaseSet = 0;
+  int firstSunday = 0;
+
+  // dateParts: index 1 month, 2 day, 3 year (index 0 unused).
+  void dateEntry(int& dayNumber, std::array<int, 4>& dateParts, const std::string& title,
+                 std::string& dateText, const int& convertDay);
+
+  // ---- Text input field ----
+  std::string fieldMasked = "N";
+  int fieldMaxLength = 0;
+  int fieldStopWhenFull = 0;
+  int fieldNumberMode = 0;
+  int fieldNumberError = 0;
+
+  void inputField(std::string& entry, const int& maxLength, const int& stopWhenFull,
+                  const int& numberMode, int& numberError, const std::string& exitKeys,
+                  const std::string& upperCase);
+
+  // ---- List picker ----
+  // names[i] is entry i (names[0] unused); selection may come back negative
+  // or with a fraction when such a number was typed.
+  void listPicker(std::span<const std::string> names, const int& count, double& selection,
+                  std::string& typed);
+};
+
+}  // namespace common

@@ -1,0 +1,46 @@
+#include "formats/record_bytes.hpp"
+
+#include <algorithm>
+
+namespace formats {
+
+std::string textField(RecordView record, std::size_t offset, std::size_t width) {
+  std::string text(width, '\0');
+  for (std::size_t i = 0; i < width; ++i) {
+    if (offset + i < record.size()) text[i] = static_cast<char>(record[offset + i]);
+  }
+  return text;
+}
+
+void putTextField(RecordBuffer record, std::size_t offset, std::size_t width,
+                  std::string_view text) {
+  for (std::size_t i = 0; i < width && offset + i < record.size(); ++i) {
+    record[offset + i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : std::uint8_t{' '};
+  }
+}
+
+std::int16_t int16Field(RecordView record, std::size_t offset) {
+  if (offset + 1 >= record.size()) return 0;
+  const auto value = static_cast<std::uint16_t>(record[offset] | (record[offset + 1] << 8));
+  return static_cast<std::int16_t>(value);
+}
+
+void putInt16Field(RecordBuffer record, std::size_t offset, std::int16_t value) {
+  if (offset + 1 >= record.size()) return;
+  const auto bits = static_cast<std::uint16_t>(value);
+  record[offset] = static_cast<std::uint8_t>(bits & 0xFF);
+  record[offset + 1] = static_cast<std::uint8_t>(bits >> 8);
+}
+
+std::string trimRight(std::string_view text) {
+  const auto end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string{} : std::string(text.substr(0, end + 1));
+}
+
+std::string trimBoth(std::string_view text) {
+  const auto begin = text.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return {};
+  return trimRight(text.substr(begin));
+}
+
+}  // namespace formats

@@ -1,0 +1,104 @@
+// The test back end: keys come from a script, time is virtual (pauses and
+// timers take no real time), and everything the program does to the
+// machine is recorded for the test to inspect.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.hpp"
+#include "platform/key_event.hpp"
+#include "platform/pc.hpp"
+
+namespace platform::headless {
+
+struct Options {
+  // Wall clock at the start of the run (local time is not applied: DATE$ and
+  // TIME$ show this time as UTC). Default: 15 March 1990, 10:20:30.
+  std::chrono::system_clock::time_point wallClockStart;
+  std::optional<bool> numLock;   // unknown by default: the assumption rule applies
+  std::optional<bool> capsLock;
+  bool enhancedKeyboard = true;
+  Options();
+};
+
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(Options options = {});
+
+  // ---- The script: each key is handed out when the program asks for one.
+  HeadlessBackend& type(std::string_view text);  // one key per character; "\r" is Enter
+  HeadlessBackend& press(NamedKey key, int times = 1, KeyModifiers modifiers = {});
+  HeadlessBackend& press(const KeyEvent& key);
+  // Keys typed before the program asks: they arrive at the next call into
+  // the platform, whatever it is.
+  HeadlessBackend& typeAhead(std::string_view text);
+  HeadlessBackend& typeAhead(NamedKey key);
+  std::size_t keysLeft() const { return script_.size(); }
+
+  // ---- The printer: every job's text, and optional failures.
+  const std::string& printerText() const { return printerText_; }
+  int printJobs() const { return printJobs_; }
+  void failPrinterOpen(int errorCode) { printerOpenError_ = errorCode; }
+  void failPrinterWrite(int errorCode) { printerWriteError_ = errorCode; }
+
+  // ---- Records.
+  int beeps() const { return beeps_; }
+  // "beep", "sleep <ms>" ... in order, for tests of pauses and beeps.
+  const std::vector<std::string>& events() const { return events_; }
+  void note(std::string event) { events_.push_back(std::move(event)); }
+  std::chrono::milliseconds elapsed() const;
+  int presents() const { return presents_; }
+
+  void setLockState(LockState state) { lockState_ = state; }
+
+  // Backend
+  void present(const Frame& frame) override;
+  void readKeys(TimePoint deadline, bool wantKey, std::vector<KeyEvent>& out) override;
+  TimePoint now() override { return now_; }
+  std::chrono::system_clock::time_point wallClock() override;
+  void beep() override;
+  LockState lockState() override { return lockState_; }
+  bool enhancedKeyboard() override { return options_.enhancedKeyboard; }
+  PrinterOpen openPrinter(const Settings& settings) override;
+
+ private:
+  friend class CapturedJob;
+  Options options_;
+  std::deque<KeyEvent> script_;
+  std::deque<KeyEvent> typedAhead_;
+  TimePoint start_{};
+  TimePoint now_{};
+  LockState lockState_{};
+  std::string printerText_;
+  int printJobs_ = 0;
+  int printerOpenError_ = 0;
+  int printerWriteError_ = 0;
+  int beeps_ = 0;
+  int presents_ = 0;
+  std::vector<std::string> events_;
+};
+
+// How a headless run ended.
+struct Outcome {
+  enum class Kind { Ended, Started, OutOfKeys };
+  Kind kind = Kind::Ended;
+  int exitCode = 0;
+  std::string startedProgram;  // the name given to RUN, e.g. "NUMO"
+};
+
+// Runs a program on the Pc until it ends, starts another program or runs out
+// of keys.
+Outcome run(Pc& pc, const std::function<void(Pc&)>& program);
+
+// Settings for a headless run in `directory` (the emulated current
+// directory) with `programDirectory` holding the installed programs.
+Settings settingsFor(const std::filesystem::path& directory,
+                     const std::filesystem::path& programDirectory = {});
+
+}  // namespace platform::headless

@@ -1,0 +1,50 @@
+// What the emulated PC needs from the machine it runs on. Two back ends:
+// the real terminal (platform/terminal) and the headless test back end
+// (platform/headless).
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "platform/frame.hpp"
+#include "platform/key_event.hpp"
+#include "platform/printer.hpp"
+
+namespace platform {
+
+using MonotonicClock = std::chrono::steady_clock;
+using TimePoint = MonotonicClock::time_point;
+
+struct LockState {
+  std::optional<bool> numLock;   // unknown when the back end cannot read it
+  std::optional<bool> capsLock;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Brings the display up to date with the frame (only the differences).
+  virtual void present(const Frame& frame) = 0;
+
+  // Appends the key events that arrive until `deadline` (at least the ones
+  // already waiting; returns early once some have arrived). `wantKey` says
+  // that the program is asking for a key with nothing in the keyboard
+  // buffer: the headless back end hands out its next scripted key only then
+  // and throws OutOfKeys when the script is used up; otherwise it lets the
+  // virtual clock run to the deadline.
+  virtual void readKeys(TimePoint deadline, bool wantKey, std::vector<KeyEvent>& out) = 0;
+
+  virtual TimePoint now() = 0;  // for pauses and timers
+  virtual std::chrono::system_clock::time_point wallClock() = 0;  // for DATE$ and TIME$
+
+  virtual void beep() = 0;
+  virtual LockState lockState() { return {}; }
+  virtual bool enhancedKeyboard() { return true; }
+
+  // The printer device; the terminal back end uses openHostPrinter.
+  virtual PrinterOpen openPrinter(const Settings& settings) { return openHostPrinter(settings); }
+};
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+// The CGA graphics screen of the emulated PC as plain data: the pixels of
+// mode 1 (320 x 200, four colours) or mode 2 (640 x 200, two colours), a
+// current graphics position, and text drawn in 8 x 8 cells. Mode 0 (the
+// text screen) has no pixels.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/text_screen.hpp"
+
+namespace platform {
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+class GraphicsScreen : public TextScreenObserver {
+ public:
+  static constexpr int kCellSize_px = 8;
+
+  // 0 (no graphics), 1 or 2; clears the pixels, the position goes to the
+  // centre of the screen as on the PC.
+  void setMode(int mode);
+  int mode() const { return mode_; }
+  int width_px() const { return width_; }
+  int height_px() const { return height_; }
+  // 3 in mode 1, 1 in mode 2: any colour above it is shown as it.
+  int highestColor() const;
+
+  void clear();
+  std::uint8_t pixel(int x, int y) const;  // 0 outside the screen
+  void setPixel(int x, int y, int color);  // clipped; colour clamped
+
+  // LINE (a)-(b), colour, pattern: the most significant bit of the pattern
+  // belongs to the first pixel from `from`, the mask advances one bit per
+  // step along the major axis whether or not a pixel is set, a 0 bit leaves
+  // the pixel as it is. No pattern: solid. The position ends at `to`.
+  void line(Point from, Point to, int color, std::optional<std::uint16_t> pattern = {});
+  void lineTo(Point to, int color, std::optional<std::uint16_t> pattern = {});
+  Point position() const { return position_; }
+  void setPosition(Point p) { position_ = p; }
+
+  // DRAW with relative moves U D L R E F G H and a count each ("D2E3L5"),
+  // blanks allowed between commands; each move draws a line including both
+  // end points in `color` and leaves the position at its end.
+  void draw(std::string_view penPath, int color);
+
+  // The pixels row by row, one colour index per pixel.
+  std::span<const std::uint8_t> pixels() const { return pixels_; }
+  std::uint64_t changeCount() const { return changes_; }
+
+  // TextScreenObserver: text written in the graphics modes covers the 8 x 8
+  // pixels of its cell with the character's glyph (foreground the highest
+  // colour, background 0).
+  void cellWritten(int row, int column, const Cell& cell) override;
+  void scrolledUp(int top, int bottom) override;
+  void rowsCleared(int top, int bottom) override;
+
+ private:
+  int mode_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  Point position_{};
+  std::vector<std::uint8_t> pixels_;
+  std::uint64_t changes_ = 0;
+};
+
+// The glyph of a code page 437 character in the project's own 8 x 8 font:
+// eight rows, most significant bit leftmost. Characters without a drawing
+// are blank.
+std::span<const std::uint8_t, 8> glyph8x8(std::uint8_t character);
+
+}  // namespace platform

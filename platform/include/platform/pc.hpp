@@ -1,0 +1,185 @@
+// The emulated PC as the programs see it: one object with the operations of
+// the old machine and its BASIC (screen, keyboard and key traps, graphics,
+// files with one error trap, printer and screen channels, clock, timer,
+// speaker, programs). Program code calls nothing else of the platform.
+//
+// Every call services the events that are due: key traps whose keys have
+// arrived run their handlers, the timer handler runs when its period is up,
+// and the screen is presented at least every 40 ms while the program works.
+// Handlers run one at a time; no events are serviced inside a handler.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/backend.hpp"
+#include "platform/graphics_screen.hpp"
+#include "platform/settings.hpp"
+#include "platform/text_screen.hpp"
+
+namespace platform {
+
+// What the error trap answers for a failed operation.
+enum class ErrorAction {
+  Retry,      // RESUME: the failed operation is done again from its start
+  Next,       // RESUME NEXT: the operation returns as failed, the program goes on
+  Untrapped,  // ON ERROR GOTO 0: the program stops with "Error N: text"
+};
+using ErrorTrap = std::function<ErrorAction(int errorCode)>;
+
+class OutputChannel;
+
+class Pc {
+ public:
+  Pc(Backend& backend, Settings settings);
+  ~Pc();
+  Pc(const Pc&) = delete;
+  Pc& operator=(const Pc&) = delete;
+
+  // ---- Text screen (graphics modes print into the graphics cells) ----
+  void cls();
+  void locate(int row, int column);
+  void color(int foreground, int background);
+  void color(int foreground);  // keeps the background
+  void print(std::string_view item);              // one item, line not ended
+  void printLine(std::string_view item = {});     // one item, then the line end
+  void tab(int column);
+  void nextZone();
+  void viewPrint(int top, int bottom);
+  void viewPrintOff();
+  void cursorLeft();
+  int cursorRow() const;
+  int cursorColumn() const;
+  // SCREEN m: 0 the 80-column text mode, 1 (320 x 200) or 2 (640 x 200)
+  // graphics. Changing the mode clears the screen; asking for the mode that
+  // is on changes nothing.
+  void screenMode(int mode);
+  int currentScreenMode() const;
+
+  // ---- Graphics (modes 1 and 2) ----
+  void line(Point from, Point to, int color, std::optional<std::uint16_t> pattern = {});
+  void lineTo(Point to, int color, std::optional<std::uint16_t> pattern = {});
+  void draw(std::string_view penPath, int color);
+  Point graphicsPosition() const;
+
+  // ---- Keyboard ----
+  // INKEY$: "" when nothing is waiting, one character, or code 0 and the
+  // scan code of an extended key. Trapped keys never arrive here. With
+  // nothing waiting it presents the screen and waits a short slice first.
+  std::string inkey();
+  // KEY(n) ON / OFF for traps 1-25 (1-10 F1-F10, 11-14 the built-in cursor
+  // traps Up, Left, Right, Down, 15-25 user keys).
+  void keyOn(int trap);
+  void keyOff(int trap);
+  // KEY n, CHR$(flags) + CHR$(scan) for the user keys 15-25.
+  void defineUserKey(int trap, std::uint8_t flags, std::uint8_t scanCode);
+  // ON KEY(n) GOSUB: the handler of a trap.
+  void onKey(int trap, std::function<void()> handler);
+  // PEEK of the BIOS data area: 0040:0017 (keyboard flags) and 0040:0096
+  // (keyboard type); every other address reads 0.
+  std::uint8_t peek(std::uint16_t segment, std::uint16_t offset);
+  // LINE INPUT with a prompt: echoes what is typed (Backspace edits), ends
+  // on Enter, returns the text without the Enter. Ctrl-C ends the program.
+  std::string lineInput(std::string_view prompt);
+
+  // ---- Time ----
+  // A timed pause; keys typed meanwhile are kept, traps are serviced.
+  void sleep(std::chrono::milliseconds duration);
+  // ON TIMER(n) GOSUB, TIMER ON, TIMER OFF.
+  void onTimer(std::chrono::milliseconds period, std::function<void()> handler);
+  void timerOn();
+  void timerOff();
+  // One pass of an idle loop: presents the screen, waits for a key or the
+  // next timer event (at most a short slice) and services what came.
+  void idle();
+  std::string date();  // DATE$: "mm-dd-yyyy"
+  std::string time();  // TIME$: "hh:mm:ss"
+  void beep();
+  // FRE(0): bytes of the emulated conventional memory still free.
+  long freeMemory();
+
+  // ---- Files (all opened for reading only) ----
+  // ON ERROR GOTO: the one error trap for every failing operation below
+  // (and for the printer). Without a trap a failure stops the program with
+  // "Error N: text".
+  void onError(ErrorTrap trap);
+  void onErrorOff();
+  bool errorTrapSet() const;
+  // OPEN for reading as a file of fixed-length records on a channel (1-15).
+  // A program file name without a directory ("NUMO.EXE") is found by the
+  // program look-up. Returns false when it failed and the trap answered Next.
+  bool open(int channel, std::string_view dosPath, int recordLength = 128);
+  void close(int channel);
+  void closeAll();
+  // GET #channel, n: the record's bytes (zeros past the end of the file).
+  // The view is valid until the next call for this channel.
+  std::span<const std::uint8_t> getRecord(int channel, long recordNumber);
+  // FILES: lists a directory on the screen in columns, "<DIR>" after
+  // directories, then "N Bytes free". Returns false when it failed and the
+  // trap answered Next.
+  bool files(std::string_view dosDirectory);
+
+  // ---- Character devices ----
+  // OPEN "SCRN:" or "LPT1:" FOR OUTPUT. Failures go to the error trap
+  // (25 Device fault when the printer cannot be opened).
+  OutputChannel openOutput(std::string_view device);
+
+  // ---- Programs ----
+  // RUN "NAME": replaces this program by the program NAME.EXE (current
+  // directory first, then the installed programs) by unwinding with
+  // ProgramStart. Returns only when the file is missing and the error trap
+  // answered Next.
+  void run(std::string_view programName);
+  // END / SYSTEM.
+  [[noreturn]] void end(int exitCode = 0);
+  // The system's handling of an untrapped error: prints "Error N: text" and
+  // ends the program with exit code 1.
+  [[noreturn]] void stopWithError(int errorCode);
+  // The host executable a program file name ("NM2-ANL.EXE", "NUMO") names.
+  std::optional<std::filesystem::path> findProgram(std::string_view programFile) const;
+
+  // ---- Inspection (tests, back ends) ----
+  const TextScreen& textScreen() const;
+  const GraphicsScreen& graphicsScreen() const;
+  const Settings& settings() const;
+  Backend& backend();
+  void present();
+
+ private:
+  friend class OutputChannel;
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// An output channel on "SCRN:" or "LPT1:". Closing ends the print job.
+class OutputChannel {
+ public:
+  OutputChannel(OutputChannel&&) noexcept;
+  OutputChannel& operator=(OutputChannel&&) noexcept;
+  ~OutputChannel();  // closes a channel that is still open
+
+  bool isPrinter() const;
+  void print(std::string_view item);
+  void printLine(std::string_view item = {});
+  // Continue at column n, or at column n of the next line when the current
+  // column is already past n (the printer keeps its own column).
+  void tab(int column);
+  // Hands the job to the printer; failures go to the error trap (57).
+  void close();
+
+ private:
+  friend class Pc;
+  struct Sink;
+  OutputChannel(Pc& pc, std::unique_ptr<Sink> sink);
+  Pc* pc_ = nullptr;
+  std::unique_ptr<Sink> sink_;
+};
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors and runs every test (unit,
+# headless program and end-to-end tests in tmux).
+#   scripts/test.sh [build-dir]      (default: build)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$here/build}
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S "$here" -B "$build" -DNUMOLOG_WERROR=ON >/dev/null
+cmake --build "$build" -j "$jobs"
+cd "$build"
+ctest --output-on-failure -j "$jobs" --timeout 300
