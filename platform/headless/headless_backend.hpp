@@ -18,13 +18,11 @@
 namespace platform::headless {
 
 struct Options {
-  // Wall clock at the start of the run (local time is not applied: DATE$ and
-  // TIME$ show this time as UTC). Default: 15 March 1990, 10:20:30.
-  std::chrono::system_clock::time_point wallClockStart;
+  // Wall clock at the start of the run; it advances with the virtual clock.
+  CivilTime wallClockStart{1990, 3, 15, 10, 20, 30};
   std::optional<bool> numLock;   // unknown by default: the assumption rule applies
   std::optional<bool> capsLock;
   bool enhancedKeyboard = true;
-  Options();
 };
 
 class HeadlessBackend : public Backend {
@@ -61,7 +59,7 @@ class HeadlessBackend : public Backend {
   void present(const Frame& frame) override;
   void readKeys(TimePoint deadline, bool wantKey, std::vector<KeyEvent>& out) override;
   TimePoint now() override { return now_; }
-  std::chrono::system_clock::time_point wallClock() override;
+  CivilTime wallClock() override;
   void beep() override;
   LockState lockState() override { return lockState_; }
   bool enhancedKeyboard() override { return options_.enhancedKeyboard; }

@@ -16,6 +16,17 @@ namespace platform {
 using MonotonicClock = std::chrono::steady_clock;
 using TimePoint = MonotonicClock::time_point;
 
+// A local date and time as the system clock shows it.
+struct CivilTime {
+  int year = 1990;
+  int month = 1;  // 1-12
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  friend bool operator==(const CivilTime&, const CivilTime&) = default;
+};
+
 struct LockState {
   std::optional<bool> numLock;   // unknown when the back end cannot read it
   std::optional<bool> capsLock;
@@ -37,7 +48,7 @@ class Backend {
   virtual void readKeys(TimePoint deadline, bool wantKey, std::vector<KeyEvent>& out) = 0;
 
   virtual TimePoint now() = 0;  // for pauses and timers
-  virtual std::chrono::system_clock::time_point wallClock() = 0;  // for DATE$ and TIME$
+  virtual CivilTime wallClock() = 0;  // local time, for DATE$ and TIME$
 
   virtual void beep() = 0;
   virtual LockState lockState() { return {}; }
