@@ -5,7 +5,9 @@ namespace {
 constexpr std::size_t kFieldWidth = 2;
 constexpr std::size_t kVersion = 0, kVersionWidth = 12;
 
-std::size_t fieldOffset(int k) { return kFieldWidth * static_cast<std::size_t>(k - 1); }
+std::size_t fieldOffset(int k) {
+  return kFieldWidth * static_cast<std::size_t>(k - 1);
+}
 }  // namespace
 
 FieldRecord FieldRecord::decode(RecordView record) {

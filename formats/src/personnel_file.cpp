@@ -66,8 +66,8 @@ bool isPlainBaseName(std::string_view dataFile) {
   if (name.empty() || name.size() > 8) return false;
   for (const char c : name) {
     const auto code = static_cast<unsigned char>(c);
-    if (code <= ' ' || code == 0x7F || c == '\\' || c == '/' || c == ':' || c == '.' ||
-        c == '*' || c == '?') {
+    if (code <= ' ' || code == 0x7F || c == '\\' || c == '/' || c == ':' || c == '.' || c == '*' ||
+        c == '?') {
       return false;
     }
   }
