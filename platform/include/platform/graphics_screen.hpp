@@ -25,7 +25,8 @@ class GraphicsScreen : public TextScreenObserver {
   static constexpr int kCellSize_px = 8;
 
   // 0 (no graphics), 1 or 2; clears the pixels, the position goes to the
-  // centre of the screen as on the PC.
+  // centre of the screen as on the PC. Other modes throw
+  // std::invalid_argument.
   void setMode(int mode);
   int mode() const { return mode_; }
   int width_px() const { return width_; }
@@ -37,18 +38,21 @@ class GraphicsScreen : public TextScreenObserver {
   std::uint8_t pixel(int x, int y) const;  // 0 outside the screen
   void setPixel(int x, int y, int color);  // clipped; colour clamped
 
-  // LINE (a)-(b), colour, pattern: the most significant bit of the pattern
-  // belongs to the first pixel from `from`, the mask advances one bit per
-  // step along the major axis whether or not a pixel is set, a 0 bit leaves
-  // the pixel as it is. No pattern: solid. The position ends at `to`.
+  // LINE (a)-(b), colour, pattern: both end points are drawn. The line is
+  // drawn from its left end (a vertical line from `from`); the most
+  // significant bit of the pattern belongs to that first pixel, the mask
+  // advances one bit per step along the major axis whether or not a pixel
+  // is set, a 0 bit leaves the pixel as it is. No pattern: solid. The
+  // position ends at `to`. Coordinates are clamped to the 16-bit range.
   void line(Point from, Point to, int color, std::optional<std::uint16_t> pattern = {});
   void lineTo(Point to, int color, std::optional<std::uint16_t> pattern = {});
   Point position() const { return position_; }
   void setPosition(Point p) { position_ = p; }
 
   // DRAW with relative moves U D L R E F G H and a count each ("D2E3L5"),
-  // blanks allowed between commands; each move draws a line including both
-  // end points in `color` and leaves the position at its end.
+  // blanks and ';' allowed between commands, a missing count is 1; each
+  // move draws a line including both end points in `color` and leaves the
+  // position at its end. An unknown command throws std::invalid_argument.
   void draw(std::string_view penPath, int color);
 
   // The pixels row by row, one colour index per pixel.
@@ -63,6 +67,9 @@ class GraphicsScreen : public TextScreenObserver {
   void rowsCleared(int top, int bottom) override;
 
  private:
+  std::uint8_t shownColor(int color) const;
+  void plot(int x, int y, std::uint8_t color);  // clipped, no change count
+
   int mode_ = 0;
   int width_ = 0;
   int height_ = 0;
