@@ -44,12 +44,15 @@ class TextScreen {
   void setLayout(int columns, int lastTextRow);
   int columns() const { return columns_; }
 
-  // Blanks the band (the text area when no band is set) in the current
-  // colours and puts the cursor at column 1 of its top row.
+  // Blanks the band in the current colours and puts the cursor at column 1
+  // of its top row. With no band set the whole screen is blanked, row 25
+  // included, and the cursor goes home.
   void clear();
   // Rows 1-25 and columns 1..columns(); values outside are clamped.
   void locate(int row, int column);
   // Foreground above 15 means colour less 16, blinking; background 0-7.
+  // Values outside 0-31 and 0-7 are clamped (a background of 8-15 keeps its
+  // low three bits, as the colour adapter shows it).
   void setColor(int foreground, int background);
   void setForeground(int foreground);
 
@@ -60,29 +63,39 @@ class TextScreen {
   // the next line. Longer items continue on the following lines. Control
   // characters are printed as their code page 437 glyphs.
   void print(std::string_view item);
-  // Ends the line: column 1 of the next row. On the band's bottom row (or
-  // below it) the band scrolls up by one and the cursor stays on the bottom
-  // row.
+  // Ends the line: column 1 of the next row. On the band's bottom row the
+  // band scrolls up by one and the cursor stays on that row. Rows outside the
+  // band never scroll: above the band the cursor simply moves down; below it
+  // (row 25 of the text mode, reached only by locate) it moves down one row,
+  // and on row 25 it goes back to column 1 of row 25 itself, so output aimed
+  // at the bottom line never disturbs the band.
   void newLine();
-  // TAB(n): blanks up to column n; when the cursor is past n, first a new
-  // line. At n nothing moves.
+  // TAB(n): blanks up to column n; when the cursor is past n (or held in the
+  // last column), first a new line. At n nothing moves. n is clamped to
+  // 1..columns().
   void tab(int column);
   // The comma of PRINT: blanks up to the next print zone (columns 1, 15, 29,
   // ...); a new line when no zone is left on the line.
   void nextZone();
   // VIEW PRINT top TO bottom: only those rows scroll; puts the cursor at
-  // (top, 1).
+  // (top, 1). Rows are clamped to 1-25 and bottom to at least top.
   void setBand(int top, int bottom);
-  // VIEW PRINT: the whole text area again.
+  // VIEW PRINT: the whole text area again; the cursor stays where it is.
   void releaseBand();
-  // One column left (CHR$(29)); from column 1 to the last column of the
-  // previous row, not above the band.
+  // One column left (CHR$(29)), so that the next character overwrites the
+  // previous position: a cursor held in the last column stays there (the
+  // character written last is the one overwritten); from column 1 to the last
+  // column of the previous row, but never up from the band's top row or
+  // from row 1.
   void cursorLeft();
 
   int row() const { return row_; }
   int column() const { return column_; }
   int bandTop() const { return bandTop_; }
   int bandBottom() const { return bandBottom_; }
+  // A character went into the last column and no line end followed yet.
+  bool cursorHeld() const { return held_; }
+  // Rows 1-25, columns 1-80; throws std::out_of_range outside.
   const Cell& cell(int row, int column) const;
   // The characters of a row, columns 1..columns(), as code page 437 bytes.
   std::string rowText(int row) const;
@@ -93,14 +106,19 @@ class TextScreen {
 
  private:
   void putCharacter(std::uint8_t character);
+  void writeCell(int row, int column, std::uint8_t character);
+  void blankRows(int top, int bottom);
+  void blankTo(int column);
   void scrollBand();
   void touch() { ++changes_; }
+  Cell blank() const;
 
   std::array<std::array<Cell, kMaxColumns>, kRows> cells_{};
   int columns_ = 80;
   int lastTextRow_ = 24;
   int bandTop_ = 1;
   int bandBottom_ = 24;
+  bool bandSet_ = false;
   int row_ = 1;
   int column_ = 1;
   bool held_ = false;  // a character went into the last column
