@@ -90,7 +90,26 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// The bright CGA colours: the page reads well on a dark terminal.
+constexpr Rgb kBlack{0x00, 0x00, 0x00};
+constexpr Rgb kCyan{0x55, 0xFF, 0xFF};
+constexpr Rgb kMagenta{0xFF, 0x55, 0xFF};
+constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
+constexpr Rgb kMediumResolutionPalette[] = {kBlack, kCyan, kMagenta, kWhite};
+constexpr Rgb kHighResolutionPalette[] = {kBlack, kWhite};
+
 }  // namespace
+
+std::span<const Rgb> cgaPalette(int mode) {
+  switch (mode) {
+    case 1:
+      return kMediumResolutionPalette;
+    case 2:
+      return kHighResolutionPalette;
+    default:
+      return {};
+  }
+}
 
 void GraphicsScreen::setMode(int mode) {
   const ModeGeometry geometry = geometryOf(mode);

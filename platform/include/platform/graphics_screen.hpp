@@ -14,6 +14,13 @@
 
 namespace platform {
 
+struct Rgb {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
 struct Point {
   int x = 0;
   int y = 0;
@@ -77,6 +84,10 @@ class GraphicsScreen : public TextScreenObserver {
   std::vector<std::uint8_t> pixels_;
   std::uint64_t changes_ = 0;
 };
+
+// The colours a graphics mode shows, indexed by colour number: mode 1
+// black, cyan, magenta, white; mode 2 black, white; mode 0 none.
+std::span<const Rgb> cgaPalette(int mode);
 
 // The glyph of a code page 437 character in the project's own 8 x 8 font:
 // eight rows, most significant bit leftmost. Characters without a drawing
