@@ -16,7 +16,9 @@ struct CalendarDate {
 // 367(Y+1900) - INT(7(Y+1900+INT((M+9)/12))/4) + INT(275M/9) + D, with the
 // four-digit year Y as the date editor uses it; 1 January 1987 is 1419758.
 long dayCount(int month, int day, int year);
-inline long dayCount(const CalendarDate& d) { return dayCount(d.month, d.day, d.year); }
+inline long dayCount(const CalendarDate& d) {
+  return dayCount(d.month, d.day, d.year);
+}
 
 // The inverse of dayCount, with the single-precision constants of the
 // original (122.1 and 30.6001 as float).

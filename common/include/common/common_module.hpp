@@ -57,6 +57,10 @@ inline constexpr int kPgDn = 20;
 class CommonModule {
  public:
   CommonModule(platform::Pc& pc, ProgramKind program);
+  // The key and error traps hold a pointer to the module: it stays where it
+  // was made.
+  CommonModule(const CommonModule&) = delete;
+  CommonModule& operator=(const CommonModule&) = delete;
 
   platform::Pc& pc;
   const ProgramKind program;
@@ -73,9 +77,9 @@ class CommonModule {
   std::string pressedKey;
   std::string yesNoAnswer;
   std::string monthAbbrevText;
-  std::array<int, 14> monthLength{};          // index 0-13
-  std::array<std::string, 14> monthName{};    // index 1-13
-  std::array<std::string, 8> weekdayName{};   // index 1-7
+  std::array<int, 14> monthLength{};         // index 0-13
+  std::array<std::string, 14> monthName{};   // index 1-13
+  std::array<std::string, 8> weekdayName{};  // index 1-7
 
   void loadCalendarTables();
   void readKeyboardState();
@@ -147,6 +151,19 @@ class CommonModule {
   // or with a fraction when such a number was typed.
   void listPicker(std::span<const std::string> names, const int& count, double& selection,
                   std::string& typed);
+
+ private:
+  void f2Handler();
+  void showMissingConfigurationWarning();
+  platform::ErrorAction missingFilePrompt();
+  platform::ErrorAction missingDirectoryPrompt();
+  platform::ErrorAction showErrorScreen(int errorCode);
+  void listDirectory(const std::string& directory);
+
+  // While the disk prompts list a directory, a failure of the listing is
+  // noted here instead of starting a new dialogue.
+  bool listingDirectory_ = false;
+  int listingError_ = 0;
 };
 
 }  // namespace common

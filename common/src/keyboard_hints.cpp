@@ -1,0 +1,57 @@
+// The keyboard hint lines of the two menus: which arrow pad is in use, and
+// what the lock keys must be for the arrows to reach the program.
+#include "common/common_module.hpp"
+
+namespace common {
+namespace {
+
+constexpr int kBackground = 0;
+constexpr int kPadLineColor = 5;     // dedicated pad line and the F2 line
+constexpr int kNumericPadColor = 6;  // numeric pad line
+constexpr int kReminderColor = 11;   // steady light cyan
+constexpr int kRequestColor = 27;    // blinking light cyan
+constexpr int kF2Column = 5;
+constexpr int kLockColumn = 27;
+
+}  // namespace
+
+void CommonModule::showKeyboardHints(const HintRows& rows) {
+  const bool dedicatedPad = arrowPadMode == "Y";
+
+  pc.color(kPadLineColor);
+  pc.locate(rows.a, 1);
+  if (dedicatedPad) pc.printLine("Use dedicated arrow pad");
+  pc.locate(rows.b, kF2Column);
+  pc.printLine("F2 change arrow pad");
+  pc.locate(rows.n, kLockColumn);
+  if (dedicatedPad && numLockOn == "N") {
+    pc.color(kRequestColor, kBackground);
+    pc.print("Please put ");
+  } else {
+    pc.color(kReminderColor, kBackground);
+  }
+  if (dedicatedPad) pc.printLine("NUM Lock On");
+
+  pc.color(kNumericPadColor);
+  pc.locate(rows.a, 1);
+  if (!dedicatedPad) pc.printLine("Use arrows on Numeric Pad");
+  pc.locate(rows.n, kLockColumn);
+  if (arrowPadMode == "N" && numLockOn == "Y") {
+    pc.color(kRequestColor, kBackground);
+    pc.print("Please Put ");
+  } else {
+    pc.color(kReminderColor, kBackground);
+  }
+  if (arrowPadMode == "N") pc.printLine("Num Lock Off");
+
+  pc.locate(rows.c, kLockColumn);
+  if (capsLockOn == "Y") {
+    pc.color(kRequestColor, kBackground);
+    pc.print("Please put ");
+  } else {
+    pc.color(kReminderColor, kBackground);
+  }
+  pc.printLine("CAPS Lock off");
+}
+
+}  // namespace common
