@@ -10,6 +10,7 @@
 
 #include "platform/frame.hpp"
 #include "platform/settings.hpp"
+#include "platform/terminal/braille_renderer.hpp"
 
 namespace platform::terminal {
 
@@ -38,15 +39,23 @@ class GraphicsPresenter {
   void invalidate();
 
  private:
-  std::string presentImage(const Frame& frame, const GraphicsTarget& target);
-  std::string presentText(const Frame& frame, const GraphicsTarget& target);
+  std::string presentSixel(const Frame& frame, const GraphicsTarget& target);
+  std::string presentKitty(const Frame& frame);
+  std::string presentText(const Frame& frame, const GraphicsTarget& target, int firstRow,
+                          int lastRow);
 
-  std::optional<std::uint64_t> shownGraphicsChange_;
-  std::optional<std::uint64_t> shownTextChange_;
-  std::optional<GraphicsTarget> shownTarget_;
-  bool kittyImagePlaced_ = false;
-  // Text method: the bytes shown in each terminal cell, row by row.
-  std::vector<std::string> shownCells_;
+  bool shown_ = false;  // the terminal shows a page of ours
+  GraphicsTarget shownTarget_{};
+  int shownMode_ = 0;
+  std::uint64_t shownGraphicsChange_ = 0;
+  std::uint64_t shownTextChange_ = 0;
+  // Sixel: the page as last sent, to send only the text rows that changed.
+  std::vector<std::uint8_t> shownPixels_;
+  // Text: the terminal cells as last drawn.
+  std::vector<TextCell> shownCells_;
+  // Kitty: the image placed; it outlives invalidate(), so that it is still
+  // deleted once a new one is placed.
+  std::optional<std::uint32_t> kittyImage_;
 };
 
 }  // namespace platform::terminal
