@@ -1,0 +1,38 @@
+// Widening the analysis range to whole months.
+#include "analysis/graph_range.hpp"
+
+#include <array>
+
+namespace analysis {
+namespace {
+constexpr int kFebruary = 2;
+constexpr int kMonths = 12;
+constexpr int kLeapCycle_years = 4;
+constexpr std::array<int, kMonths + 1> kMonthLength{0,  31, 28, 31, 30, 31, 30,
+                                                    31, 31, 30, 31, 30, 31};
+}  // namespace
+
+int daysInMonth(int month, int year) {
+  if (month == kFebruary && year % kLeapCycle_years == 0) return kMonthLength[kFebruary] + 1;
+  return kMonthLength[month];
+}
+
+GraphRange widenToWholeMonths(int startDay, int stopDay, int year) {
+  GraphRange range;
+  int daysBefore = 0;  // days of the year before the month
+  for (int month = 1; month <= kMonths; ++month) {
+    const int length = daysInMonth(month, year);
+    if (daysBefore < startDay) {
+      range.firstMonth = month;
+      range.firstGraphDay = daysBefore + 1;
+    }
+    if (daysBefore < stopDay) {
+      range.lastMonth = month;
+      range.lastGraphDay = daysBefore + length;
+    }
+    daysBefore += length;
+  }
+  return range;
+}
+
+}  // namespace analysis

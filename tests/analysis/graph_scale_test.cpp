@@ -1,0 +1,189 @@
+// The day values of the graph items, the vertical scale and the mapping of
+// days and values to pixels.
+#include "analysis/graph_scale.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+#include "analysis/graph_items.hpp"
+
+namespace analysis {
+namespace {
+
+using formats::person_data::FieldRecord;
+
+FieldRecord dayWith(std::initializer_list<std::pair<int, std::int16_t>> fields) {
+  FieldRecord day;
+  for (auto [k, v] : fields) day.field[static_cast<std::size_t>(k)] = v;
+  return day;
+}
+
+TEST(GraphItems, PlottedDayValues) {
+  const FieldRecord day = dayWith({{1, 2100}, {2, 1800}, {3, 152}, {4, 2500}, {5, 61}, {24, -7}});
+  EXPECT_EQ(plottedDayValue(1, day), 700);  // eaten minus used
+  EXPECT_EQ(plottedDayValue(2, day), 1800);
+  EXPECT_EQ(plottedDayValue(3, day), 152);
+  EXPECT_EQ(plottedDayValue(4, day), 2500);
+  EXPECT_EQ(plottedDayValue(5, day), 61);
+  EXPECT_EQ(plottedDayValue(24, day), -7);
+  EXPECT_EQ(plottedDayValue(1, dayWith({{2, 2500}, {4, 1000}})), -1500);
+}
+
+TEST(GraphItems, CalorieBalanceDoesNotWrapAtSixteenBits) {
+  EXPECT_EQ(plottedDayValue(1, dayWith({{2, -30000}, {4, 30000}})), 60000);
+  EXPECT_EQ(plottedDayValue(1, dayWith({{2, 32767}, {4, -32768}})), -65535);
+}
+
+TEST(GraphItems, ReferencesOfEachKindOfItem) {
+  std::array<int, 25> rda{};
+  std::array<int, 25> manual{};
+  rda[4] = 150;
+  manual[4] = 145;
+  rda[5] = 56;
+  manual[5] = 60;
+  rda[24] = 400;
+  for (int k : {1, 2, 4}) EXPECT_FALSE(itemReferences(k, rda, manual)) << k;
+  const auto weight = itemReferences(3, rda, manual);
+  ASSERT_TRUE(weight);
+  EXPECT_EQ(weight->rda, 150);
+  EXPECT_EQ(weight->manual, 145);
+  const auto protein = itemReferences(5, rda, manual);
+  ASSERT_TRUE(protein);
+  EXPECT_EQ(protein->rda, 56);
+  EXPECT_EQ(protein->manual, 60);
+  EXPECT_EQ(itemReferences(24, rda, manual)->rda, 400);
+}
+
+TEST(GraphItems, TitlesComeFromBothTables) {
+  const std::vector<std::string> graphTitle{"", "Differential of Cal In vs Cal Out",
+                                            "Calories Used", "Current Weight", "Calories Eaten"};
+  std::vector<std::string> itemLabel(25, "label");
+  itemLabel[4] = "Ideal Weight";
+  itemLabel[5] = "Protein ----------------(G";
+  EXPECT_EQ(graphItemTitle(1, graphTitle, itemLabel), "Differential of Cal In vs Cal Out");
+  EXPECT_EQ(graphItemTitle(4, graphTitle, itemLabel), "Calories Eaten");
+  EXPECT_EQ(graphItemTitle(5, graphTitle, itemLabel), "Protein ----------------(G");
+}
+
+// The scale of item k with these day values (days 1..n of a range) and
+// references.
+ScaleBounds scaleOf(int item, std::initializer_list<float> values,
+                    std::optional<References> references = std::nullopt) {
+  std::vector<float> series(values.size() + 1, 0.0f);
+  std::copy(values.begin(), values.end(), series.begin() + 1);
+  GraphRange range;
+  range.firstGraphDay = 1;
+  range.lastGraphDay = static_cast<int>(values.size());
+  return itemScale(item, series, range, references);
+}
+
+TEST(GraphScale, BoundsWithReferencesAndMargins) {
+  struct Case {
+    const char* what;
+    ScaleBounds scale;
+    float scaleMin, scaleMax;
+  };
+  const Case cases[] = {
+      {"calories used", scaleOf(2, {1800, 2600, 2200}), 1710, 2730},
+      {"days without entries never set the minimum", scaleOf(2, {0, 100, 0, 120}), 95, 126},
+      {"a 0 can be the maximum", scaleOf(1, {-50, 0, -20}), -52.5f, 0},
+      {"negative balances", scaleOf(1, {-500, -100}), -525, -105},
+      {"values within 5 units raise the top by 5", scaleOf(4, {100, 102}), 95, 112.35f},
+      {"a spread of exactly 5 is left", scaleOf(4, {100, 105}), 95, 110.25f},
+      {"weight: ideal weight 0 pulls the bottom to 0", scaleOf(3, {150, 160}, References{0, 140}),
+       0, 168},
+      {"weight: a lower ideal weight lowers the minimum",
+       scaleOf(3, {150, 160}, References{140, 120}), 133, 168},
+      {"weight: the references never raise the maximum",
+       scaleOf(3, {150, 160}, References{200, 210}), 142.5f, 168},
+      {"nutrient: zero references never lower the minimum", scaleOf(5, {50, 60}, References{0, 0}),
+       47.5f, 63},
+      {"nutrient: zero references can be the maximum of negative values",
+       scaleOf(5, {-60, -50}, References{0, 0}), -63, 0},
+      {"nutrient: references raise the maximum", scaleOf(5, {50, 60}, References{80, 70}), 47.5f,
+       84},
+      {"nutrient: references lower the minimum", scaleOf(5, {50, 60}, References{30, 40}), 28.5f,
+       63},
+      {"nutrient: the manual value counts too", scaleOf(5, {50, 60}, References{55, 20}), 19, 63},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FLOAT_EQ(c.scale.scaleMin, c.scaleMin);
+    EXPECT_FLOAT_EQ(c.scale.scaleMax, c.scaleMax);
+  }
+}
+
+TEST(GraphScale, AllZeroCalorieDaysInvertTheScale) {
+  for (int k : {1, 2, 4}) {
+    SCOPED_TRACE(k);
+    const ScaleBounds s = scaleOf(k, {0, 0, 0});
+    EXPECT_FLOAT_EQ(s.scaleMax, 5.25f);
+    EXPECT_FLOAT_EQ(s.scaleMin, 0.95e18f);
+    EXPECT_LT(s.range(), 0);
+  }
+  // A nutrient with no entries and no references does the same.
+  EXPECT_FLOAT_EQ(scaleOf(7, {0, 0}, References{0, 0}).scaleMin, 0.95e18f);
+}
+
+TEST(GraphScale, OnlyTheDaysOfTheRangeCount) {
+  std::vector<float> series(kSeriesSize, 0.0f);
+  series[59] = 9000;  // 28 February, outside
+  series[60] = 100;
+  series[90] = 200;
+  series[91] = -9000;  // 1 April, outside
+  GraphRange march;
+  march.firstGraphDay = 60;
+  march.lastGraphDay = 90;
+  const ScaleBounds s = itemScale(5, series, march, std::nullopt);
+  EXPECT_FLOAT_EQ(s.scaleMin, 95);
+  EXPECT_FLOAT_EQ(s.scaleMax, 210);
+}
+
+TEST(PlotMapping, DaysAndValuesToPixels) {
+  // 1 March to 30 April: 60 days across 512 pixels; 0 to 100 down 140.
+  GraphRange range;
+  range.firstGraphDay = 60;
+  range.lastGraphDay = 120;
+  const PlotMapping map(pageGeometry(640, 200), range, ScaleBounds{0, 100});
+  EXPECT_FLOAT_EQ(map.pixelsPerDay(), 512.0f / 60);
+  EXPECT_FLOAT_EQ(map.pixelsPerUnit(), 1.4f);
+  EXPECT_EQ(map.left(), 96);
+  EXPECT_EQ(map.right(), 608);
+  EXPECT_EQ(map.top(), 20);
+  EXPECT_EQ(map.bottom(), 160);
+
+  struct DayCase {
+    int day, x;
+  };
+  for (const DayCase& c : {DayCase{60, 96}, DayCase{61, 104}, DayCase{90, 352}, DayCase{120, 608},
+                           DayCase{59, 96}, DayCase{121, 608}}) {
+    EXPECT_EQ(map.x(c.day), c.x) << c.day;
+  }
+  struct ValueCase {
+    float value;
+    int y;
+  };
+  // INT((100 - (v + .001)) * 1.4 + 20): the bottom value lands a pixel above
+  // the bottom edge; values outside the scale stay on the frame.
+  for (const ValueCase& c : {ValueCase{0, 159}, ValueCase{50, 89}, ValueCase{100, 20},
+                             ValueCase{99, 21}, ValueCase{-10, 160}, ValueCase{250, 20}}) {
+    EXPECT_EQ(map.y(c.value), c.y) << c.value;
+  }
+}
+
+TEST(PlotMapping, InvertedScalePutsEveryValueOnTheTopEdge) {
+  GraphRange range;
+  range.firstGraphDay = 1;
+  range.lastGraphDay = 31;
+  const PlotMapping map(pageGeometry(320, 200), range, scaleOf(1, {0, 0}));
+  for (float v : {0.0f, 5.0f, -3000.0f, 3000.0f}) EXPECT_EQ(map.y(v), 20) << v;
+  EXPECT_EQ(map.x(1), 48);
+  EXPECT_EQ(map.x(31), 304);
+}
+
+}  // namespace
+}  // namespace analysis
