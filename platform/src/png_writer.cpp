@@ -61,25 +61,48 @@ void checkImage(const IndexedImage& image) {
   }
 }
 
-// Each row: the filter byte, then the indices packed most significant
-// bits first.
+// Packs one row of indices, most significant bits first; the last byte is
+// padded with zero bits.
+template <int Depth>
+void packRow(std::span<const std::uint8_t> row, std::vector<std::uint8_t>& out) {
+  constexpr std::size_t kPerByte = 8 / Depth;
+  std::size_t x = 0;
+  for (; x + kPerByte <= row.size(); x += kPerByte) {
+    unsigned byte = 0;
+    for (std::size_t i = 0; i < kPerByte; ++i) byte = (byte << Depth) | row[x + i];
+    out.push_back(static_cast<std::uint8_t>(byte));
+  }
+  if (x < row.size()) {
+    unsigned byte = 0;
+    for (std::size_t i = 0; i < kPerByte; ++i) {
+      byte = (byte << Depth) | (x + i < row.size() ? row[x + i] : 0u);
+    }
+    out.push_back(static_cast<std::uint8_t>(byte));
+  }
+}
+
+// Each row: the filter byte, then the packed indices.
 std::vector<std::uint8_t> packRows(const IndexedImage& image, int depth) {
   const auto width = static_cast<std::size_t>(image.width_px);
   const std::size_t rowBytes = (width * static_cast<std::size_t>(depth) + 7) / 8;
-  const int perByte = 8 / depth;
   std::vector<std::uint8_t> rows;
   rows.reserve((rowBytes + 1) * static_cast<std::size_t>(image.height_px));
   for (int y = 0; y < image.height_px; ++y) {
     rows.push_back(kFilterNone);
     const auto row = image.pixels.subspan(static_cast<std::size_t>(y) * width, width);
-    for (std::size_t x = 0; x < width; x += static_cast<std::size_t>(perByte)) {
-      unsigned byte = 0;
-      for (int i = 0; i < perByte; ++i) {
-        const std::size_t at = x + static_cast<std::size_t>(i);
-        const unsigned index = at < width ? row[at] : 0u;
-        byte |= index << (8 - depth * (i + 1));
-      }
-      rows.push_back(static_cast<std::uint8_t>(byte));
+    switch (depth) {
+      case 1:
+        packRow<1>(row, rows);
+        break;
+      case 2:
+        packRow<2>(row, rows);
+        break;
+      case 4:
+        packRow<4>(row, rows);
+        break;
+      default:
+        packRow<8>(row, rows);
+        break;
     }
   }
   return rows;

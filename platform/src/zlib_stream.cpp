@@ -50,7 +50,8 @@ constexpr int kEndOfBlock = 256;
 constexpr int kWindowSize = 32768;
 constexpr int kHashBits = 15;
 constexpr int kHashSize = 1 << kHashBits;
-constexpr int kMaxChain = 128;
+constexpr int kMaxChain = 32;
+constexpr int kNiceMatch = 128;  // a match this long ends the search
 
 // Writes bits least significant first, as deflate packs them.
 class BitWriter {
@@ -129,10 +130,14 @@ class Matcher {
     int candidate = head_[hashAt(position)];
     for (int chain = 0; candidate >= 0 && chain < kMaxChain; ++chain) {
       if (position - candidate > kWindowSize) break;
-      const int length = commonLength(candidate, position, available);
+      // A candidate that differs at the byte past the best match so far
+      // cannot beat it: skip it without comparing the rest.
+      const bool mayBeLonger =
+          best.length == 0 || at(candidate + best.length) == at(position + best.length);
+      const int length = mayBeLonger ? commonLength(candidate, position, available) : 0;
       if (length > best.length) {
         best = {length, position - candidate};
-        if (length == available) break;
+        if (length == available || length >= kNiceMatch) break;
       }
       const int next = previous_[static_cast<std::size_t>(candidate % kWindowSize)];
       if (next >= candidate) break;  // the slot was reused by a newer position
@@ -152,10 +157,12 @@ class Matcher {
  private:
   int size() const { return static_cast<int>(bytes_.size()); }
   std::uint8_t at(int i) const { return bytes_[static_cast<std::size_t>(i)]; }
+  // A multiplicative hash of the next three bytes: every bit of them counts.
   int hashAt(int position) const {
-    const unsigned h = (static_cast<unsigned>(at(position)) << 10) ^
-                       (static_cast<unsigned>(at(position + 1)) << 5) ^ at(position + 2);
-    return static_cast<int>(h & (kHashSize - 1));
+    constexpr std::uint32_t kGoldenRatio = 2654435761u;
+    const std::uint32_t key = (std::uint32_t{at(position)} << 16) |
+                              (std::uint32_t{at(position + 1)} << 8) | at(position + 2);
+    return static_cast<int>((key * kGoldenRatio) >> (32 - kHashBits));
   }
   int commonLength(int earlier, int position, int available) const {
     int length = 0;

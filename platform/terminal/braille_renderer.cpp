@@ -24,22 +24,25 @@ bool holdsText(std::uint8_t character) {
   return character != ' ' && character != 0 && character != 0xFF;
 }
 
-// One terminal cell of pixels from (left, top), `width_px` wide and 8 tall.
+// One terminal cell of pixels from (left, top), `width_px` wide and 8 tall
+// (inside the page).
 TextCell brailleCell(const GraphicsScreen& graphics, int left, int top, int width_px) {
   const int dotWidth = width_px / kDotColumns;
   const int dotHeight = GraphicsScreen::kCellSize_px / kDotRows;
+  const auto pageWidth = static_cast<std::size_t>(graphics.width_px());
+  const std::span<const std::uint8_t> pixels = graphics.pixels();
   std::array<int, kMaxColors> counts{};
   unsigned dots = 0;
-  for (int row = 0; row < kDotRows; ++row) {
-    for (int column = 0; column < kDotColumns; ++column) {
-      for (int y = top + row * dotHeight; y < top + (row + 1) * dotHeight; ++y) {
-        for (int x = left + column * dotWidth; x < left + (column + 1) * dotWidth; ++x) {
-          const std::uint8_t color = graphics.pixel(x, y);
-          if (color == 0) continue;
-          dots |= kDotBits[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-          if (color < kMaxColors) ++counts[color];
-        }
-      }
+  for (int y = 0; y < GraphicsScreen::kCellSize_px; ++y) {
+    const auto row = pixels.subspan(
+        static_cast<std::size_t>(top + y) * pageWidth + static_cast<std::size_t>(left),
+        static_cast<std::size_t>(width_px));
+    const auto& bits = kDotBits[static_cast<std::size_t>(y / dotHeight)];
+    for (int x = 0; x < width_px; ++x) {
+      const std::uint8_t color = row[static_cast<std::size_t>(x)];
+      if (color == 0) continue;
+      dots |= bits[static_cast<std::size_t>(x / dotWidth)];
+      if (color < kMaxColors) ++counts[color];
     }
   }
   if (dots == 0) return {};
