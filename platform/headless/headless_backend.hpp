@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ namespace platform::headless {
 struct Options {
   // Wall clock at the start of the run; it advances with the virtual clock.
   CivilTime wallClockStart{1990, 3, 15, 10, 20, 30};
-  std::optional<bool> numLock;   // unknown by default: the assumption rule applies
+  std::optional<bool> numLock;  // unknown by default: the assumption rule applies
   std::optional<bool> capsLock;
   bool enhancedKeyboard = true;
 };
@@ -61,6 +62,7 @@ class HeadlessBackend : public Backend {
   TimePoint now() override { return now_; }
   CivilTime wallClock() override;
   void beep() override;
+  void notePause(std::chrono::milliseconds duration) override;
   LockState lockState() override { return lockState_; }
   bool enhancedKeyboard() override { return options_.enhancedKeyboard; }
   PrinterOpen openPrinter(const Settings& settings) override;
@@ -87,7 +89,8 @@ struct Outcome {
   enum class Kind { Ended, Started, OutOfKeys };
   Kind kind = Kind::Ended;
   int exitCode = 0;
-  std::string startedProgram;  // the name given to RUN, e.g. "NUMO"
+  std::string startedProgram;        // the name given to RUN, e.g. "NUMO"
+  std::filesystem::path executable;  // the host file of the started program
 };
 
 // Runs a program on the Pc until it ends, starts another program or runs out

@@ -28,7 +28,7 @@ struct CivilTime {
 };
 
 struct LockState {
-  std::optional<bool> numLock;   // unknown when the back end cannot read it
+  std::optional<bool> numLock;  // unknown when the back end cannot read it
   std::optional<bool> capsLock;
 };
 
@@ -47,10 +47,13 @@ class Backend {
   // virtual clock run to the deadline.
   virtual void readKeys(TimePoint deadline, bool wantKey, std::vector<KeyEvent>& out) = 0;
 
-  virtual TimePoint now() = 0;  // for pauses and timers
+  virtual TimePoint now() = 0;        // for pauses and timers
   virtual CivilTime wallClock() = 0;  // local time, for DATE$ and TIME$
 
   virtual void beep() = 0;
+  // Told when the program starts a timed pause (SLEEP); the pause itself is
+  // done with readKeys. The headless back end records it.
+  virtual void notePause(std::chrono::milliseconds duration) { (void)duration; }
   virtual LockState lockState() { return {}; }
   virtual bool enhancedKeyboard() { return true; }
 

@@ -5,12 +5,15 @@
 
 namespace platform::dos_error {
 
+inline constexpr int kIllegalFunctionCall = 5;
 inline constexpr int kInternalError = 51;
 inline constexpr int kBadFileNumber = 52;
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kFileAlreadyOpen = 55;
 inline constexpr int kDeviceIoError = 57;
+inline constexpr int kDiskFull = 61;
 inline constexpr int kInputPastEnd = 62;
+inline constexpr int kBadRecordNumber = 63;
 inline constexpr int kBadFileName = 64;
 inline constexpr int kTooManyFiles = 67;
 inline constexpr int kPathFileAccessError = 75;
@@ -23,8 +26,9 @@ std::string_view text(int code);
 
 // Maps a POSIX errno of a failed open or read to the DOS error number:
 // ENOENT 53 (76 when a directory of the path is missing, which the caller
-// tells by `directoryMissing`), EMFILE/ENFILE 67, EACCES/EPERM 75, EIO 57,
-// ENAMETOOLONG/EINVAL 64, anything else 51.
+// tells by `directoryMissing`), ENOTDIR 76, EMFILE/ENFILE 67,
+// EACCES/EPERM/EISDIR/EROFS 75, EIO 57, ENOSPC/EDQUOT 61,
+// ENAMETOOLONG/EINVAL/EILSEQ/ELOOP 64, anything else 51.
 int fromErrno(int errnoValue, bool directoryMissing = false);
 
 }  // namespace platform::dos_error

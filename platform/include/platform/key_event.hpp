@@ -99,11 +99,50 @@ namespace platform {
 // The keys that back ends decode and tests script by name. keyFor() is the
 // one table that turns a named key and its modifiers into the PC key event.
 enum class NamedKey {
-  Enter, Escape, Backspace, Tab, CtrlC,
-  Up, Down, Left, Right, PgUp, PgDn, Home, End, Insert, Delete,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Enter,
+  Escape,
+  Backspace,
+  Tab,
+  CtrlC,
+  Up,
+  Down,
+  Left,
+  Right,
+  PgUp,
+  PgDn,
+  Home,
+  End,
+  Insert,
+  Delete,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
 };
 
 KeyEvent keyFor(NamedKey key, KeyModifiers modifiers = {});
+
+// The key event of a character as typed on a US keyboard: its scan code,
+// Shift for capitals and shifted symbols, and the control characters as
+// their keys (13 Enter, 27 Escape, 8 Backspace, 9 Tab, 3 Ctrl-C, other codes
+// 1-26 Ctrl and a letter). Characters above 127 carry no scan code.
+KeyEvent typedKey(std::uint8_t character);
+
+// The scan code of the key itself, before Shift, Ctrl or Alt changed the
+// code the key reports (Ctrl-Left 73h is the Left key 4Bh, Shift-F2 55h is
+// F2 3Ch). This is the code that a user key trap names.
+std::uint8_t physicalScanCode(const KeyEvent& key);
+
+// Whether the key exists both on the dedicated cursor pad and on the
+// numeric pad (the arrows, Home, End, PgUp, PgDn, Insert, Delete).
+bool isCursorPadKey(std::uint8_t physicalScan);
 
 }  // namespace platform

@@ -1,0 +1,100 @@
+// Event servicing: keys from the back end into the traps and the keyboard
+// buffer, trap and timer handlers one at a time, and the periodic present.
+#include <algorithm>
+#include <vector>
+
+#include "pc_state.hpp"
+
+namespace platform {
+namespace {
+
+// Marks a handler as running for as long as it runs, however it is left.
+class HandlerScope {
+ public:
+  explicit HandlerScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~HandlerScope() { flag_ = false; }
+  HandlerScope(const HandlerScope&) = delete;
+  HandlerScope& operator=(const HandlerScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+Pc::State::State(Pc& pc, Backend& machine, Settings initialSettings)
+    : backend(machine),
+      settings(std::move(initialSettings)),
+      lastPresent(machine.now()),
+      errors(pc) {}
+
+void Pc::State::service() {
+  if (inHandler) return;
+  readKeys(backend.now(), false);
+  dispatchArrivals();
+  runDueTimer();
+  if (backend.now() - lastPresent >= kPresentInterval_ms) present(false);
+}
+
+void Pc::State::waitForEvents(TimePoint deadline, bool wantKey) {
+  readKeys(deadline, wantKey && !inHandler);
+  if (inHandler) return;
+  dispatchArrivals();
+  runDueTimer();
+}
+
+TimePoint Pc::State::wakeUpBy(TimePoint limit) const {
+  if (inHandler) return limit;
+  const std::optional<TimePoint> due = timer.due();
+  return due ? std::min(limit, *due) : limit;
+}
+
+void Pc::State::present(bool cursorVisible) {
+  backend.present(Frame{text, graphics, cursorVisible && screenMode == 0});
+  lastPresent = backend.now();
+}
+
+void Pc::State::readKeys(TimePoint deadline, bool wantKey) {
+  std::vector<KeyEvent> keys;
+  backend.readKeys(deadline, wantKey, keys);
+  arrivals.insert(arrivals.end(), keys.begin(), keys.end());
+}
+
+// Keys are matched in the order they arrived, each after the handler of the
+// key before it has run, so that a handler that changes the traps (F2 redoes
+// the key set-up) decides how the next key is taken.
+void Pc::State::dispatchArrivals() {
+  while (!inHandler && !arrivals.empty()) {
+    const KeyEvent key = arrivals.front();
+    arrivals.pop_front();
+    const Keyboard::ArrivalResult result = keyboard.arrive(key, backend.lockState());
+    switch (result.kind) {
+      case Keyboard::Arrival::Trapped:
+        runHandler(keyboard.handler(result.trap));
+        break;
+      case Keyboard::Arrival::Refused:
+        backend.beep();  // the keyboard buffer is full
+        break;
+      case Keyboard::Arrival::Buffered:
+        break;
+    }
+  }
+}
+
+void Pc::State::runDueTimer() {
+  if (inHandler) return;
+  runHandler(timer.take(backend.now()));
+}
+
+void Pc::State::runHandler(const std::function<void()>& handler) {
+  if (!handler) return;
+  HandlerScope running(inHandler);
+  handler();
+}
+
+std::string inkeyText(const KeyEvent& key) {
+  if (key.isExtended()) return std::string{'\0', static_cast<char>(key.scanCode)};
+  return std::string(1, static_cast<char>(key.character));
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+// The inside of the Pc: the pieces of the emulated machine and the event
+// servicing that ties them to the back end.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "error_reporter.hpp"
+#include "keyboard.hpp"
+#include "periodic_timer.hpp"
+#include "platform/backend.hpp"
+#include "platform/dos_path.hpp"
+#include "platform/graphics_screen.hpp"
+#include "platform/pc.hpp"
+#include "platform/settings.hpp"
+#include "platform/text_screen.hpp"
+#include "record_channels.hpp"
+
+namespace platform {
+
+// How long one wait for a key lasts at most before inkey() returns "".
+inline constexpr std::chrono::milliseconds kKeyWaitSlice_ms{10};
+// The screen is brought up to date at least this often while the program
+// works without waiting.
+inline constexpr std::chrono::milliseconds kPresentInterval_ms{40};
+
+struct Pc::State {
+  State(Pc& pc, Backend& machine, Settings initialSettings);
+
+  Backend& backend;
+  const Settings settings;
+  const DosPathMapper paths{settings};
+  TextScreen text;
+  GraphicsScreen graphics;
+  int screenMode = 0;
+  Keyboard keyboard;
+  // Keys read from the back end that have not been matched against the
+  // traps yet (they wait while a handler runs).
+  std::deque<KeyEvent> arrivals;
+  PeriodicTimer timer;
+  bool inHandler = false;
+  TimePoint lastPresent{};
+  ErrorReporter errors;
+  RecordChannels channels;
+
+  // The events due at a call into the platform: keys that arrived (trap
+  // handlers run at once, other keys join the buffer), the timer, and the
+  // periodic present. Nothing is serviced inside a handler.
+  void service();
+  // Reads what the back end has until `deadline`, then services it.
+  void waitForEvents(TimePoint deadline, bool wantKey);
+  // The end of a wait that lasts at most until `limit`: earlier when the
+  // timer is due sooner (and can run, which it cannot inside a handler).
+  TimePoint wakeUpBy(TimePoint limit) const;
+  void present(bool cursorVisible);
+
+ private:
+  void readKeys(TimePoint deadline, bool wantKey);
+  void dispatchArrivals();
+  void runDueTimer();
+  void runHandler(const std::function<void()>& handler);
+};
+
+// An extended key as INKEY$ returns it: code 0, then the scan code.
+std::string inkeyText(const KeyEvent& key);
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#include "record_channels.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+
+#include "platform/dos_error.hpp"
+
+namespace platform {
+
+int RecordChannels::open(int channel, const std::filesystem::path& hostPath, int recordLength) {
+  if (!validChannel(channel)) return dos_error::kBadFileNumber;
+  if (recordLength < 1 || recordLength > kMaxRecordLength) return dos_error::kIllegalFunctionCall;
+  Channel& entry = at(channel);
+  if (entry.fd) return dos_error::kFileAlreadyOpen;
+  UniqueFd fd(::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd) return dos_error::fromErrno(errno);
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0) return dos_error::fromErrno(errno);
+  if (S_ISDIR(status.st_mode)) return dos_error::kPathFileAccessError;
+  entry.fd = std::move(fd);
+  entry.recordLength = recordLength;
+  entry.buffer.assign(static_cast<std::size_t>(recordLength), 0);
+  return 0;
+}
+
+void RecordChannels::close(int channel) {
+  if (validChannel(channel)) at(channel).fd.reset();
+}
+
+void RecordChannels::closeAll() {
+  for (Channel& channel : channels_) channel.fd.reset();
+}
+
+bool RecordChannels::isOpen(int channel) const {
+  return validChannel(channel) && static_cast<bool>(at(channel).fd);
+}
+
+int RecordChannels::read(int channel, long recordNumber) {
+  if (!isOpen(channel)) return dos_error::kBadFileNumber;
+  Channel& entry = at(channel);
+  const auto length = static_cast<off_t>(entry.recordLength);
+  if (recordNumber < 1 ||
+      static_cast<off_t>(recordNumber - 1) > std::numeric_limits<off_t>::max() / length) {
+    return dos_error::kBadRecordNumber;
+  }
+  std::fill(entry.buffer.begin(), entry.buffer.end(), std::uint8_t{0});
+  const off_t start = static_cast<off_t>(recordNumber - 1) * length;
+  std::size_t done = 0;
+  while (done < entry.buffer.size()) {
+    const ssize_t got = ::pread(entry.fd.get(), entry.buffer.data() + done,
+                                entry.buffer.size() - done, start + static_cast<off_t>(done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = dos_error::fromErrno(errno);
+      std::fill(entry.buffer.begin(), entry.buffer.end(), std::uint8_t{0});
+      return error;
+    }
+    if (got == 0) break;  // the end of the file: the rest stays zero
+    done += static_cast<std::size_t>(got);
+  }
+  return 0;
+}
+
+std::span<const std::uint8_t> RecordChannels::record(int channel) const {
+  if (!validChannel(channel)) return noChannel_;
+  return at(channel).buffer;
+}
+
+void RecordChannels::clearRecord(int channel) {
+  if (!validChannel(channel)) return;
+  std::vector<std::uint8_t>& buffer = at(channel).buffer;
+  std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
+}
+
+}  // namespace platform
