@@ -1,0 +1,38 @@
+// The command line of one subcommand: positional arguments, options with a
+// value ("--to 2024-03-31" or "--to=2024-03-31") and switches ("--force").
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tools {
+
+struct OptionSpec {
+  std::set<std::string, std::less<>> valued;    // names without the leading "--"
+  std::set<std::string, std::less<>> switches;  // "help" is always one
+};
+
+class Arguments {
+ public:
+  // Throws UsageError for an unknown option or a missing value.
+  Arguments(const std::vector<std::string>& args, const OptionSpec& spec);
+
+  const std::vector<std::string>& positionals() const { return positionals_; }
+  std::optional<std::string> value(std::string_view name) const;
+  bool has(std::string_view name) const;
+
+  // Throws UsageError unless there are exactly the named positionals.
+  void expectPositionals(std::initializer_list<std::string_view> names) const;
+
+ private:
+  std::vector<std::string> positionals_;
+  std::map<std::string, std::string, std::less<>> values_;
+  std::set<std::string, std::less<>> switchesGiven_;
+};
+
+}  // namespace tools

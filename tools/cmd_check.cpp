@@ -1,0 +1,48 @@
+// nm2-data check: what the programs would refuse in an installation.
+#include "tools/commands.hpp"
+#include "tools/installation_check.hpp"
+#include "tools/tool_error.hpp"
+
+namespace tools {
+namespace {
+
+constexpr std::string_view kHelp = R"(usage: nm2-data check DIR
+Reads every file of the installation in DIR as the programs read them and
+reports what they would refuse: a missing configuration, its version or a
+NOT CONFIGURED status, a missing people directory or personnel file, the
+personnel file's version and record count (not a number, below 1, above
+101, beyond the end of the file), persons without a name, data file names
+that are not plain base names, missing data files, a data file's version,
+and file sizes that are not whole records. Notes point at what works but is
+likely a mistake (a default person nobody has, two persons sharing a data
+file, an empty master password with protection on).
+
+exit status: 0 nothing would be refused, 1 something would, 2 a wrong
+command line.
+)";
+
+int runCheck(const Arguments& args, ToolEnvironment& env) {
+  args.expectPositionals({"DIR"});
+  const Installation installation(args.positionals()[0], env.settings);
+  const CheckReport report = checkInstallation(installation);
+  for (const auto& text : report.errors) env.out << "error: " << text << '\n';
+  for (const auto& text : report.notes) env.out << "note: " << text << '\n';
+  if (!report.errors.empty()) {
+    env.out << report.errors.size() << (report.errors.size() == 1 ? " error" : " errors")
+            << ": the programs would refuse this installation\n";
+    return kExitDataError;
+  }
+  env.out << "ok: " << report.persons << (report.persons == 1 ? " person" : " persons")
+          << ", nothing the programs would refuse\n";
+  return kExitOk;
+}
+
+}  // namespace
+
+const Command& checkCommand() {
+  static const Command command{"check", "report what the programs would refuse", kHelp, {},
+                               runCheck};
+  return command;
+}
+
+}  // namespace tools

@@ -1,0 +1,154 @@
+// nm2-data import and nm2-data requirements: day records and requirement
+// records from CSV into a person's data file.
+#include <fstream>
+#include <iterator>
+
+#include "formats/person_data_file.hpp"
+#include "tools/commands.hpp"
+#include "tools/host_files.hpp"
+#include "tools/item_csv.hpp"
+#include "tools/person_access.hpp"
+#include "tools/problems.hpp"
+#include "tools/tool_error.hpp"
+
+namespace tools {
+namespace {
+namespace person_data = formats::person_data;
+
+constexpr std::string_view kImportHelp = R"(usage: nm2-data import DIR PERSON FILE.csv [--force]
+Reads day records from FILE.csv into the data file of PERSON (the data file
+name, in any case, or else the person's record number in the personnel file,
+2 for the first person). When password protection is on, the person's
+password (or the master password) is asked for.
+
+FILE.csv has a header line naming its columns, in any order:
+  date          the day as YYYY-MM-DD (all dates of one year: a data file
+                holds one year; the record is the day of that year), or
+  day           the day number 1-366 (1 is 1 January, 60 is 29 February in
+                a leap year and 1 March otherwise)
+and any of these item columns (whole numbers from -32768 to 32767):
+)";
+
+constexpr std::string_view kImportHelpEnd = R"(
+A row gives the whole day: item columns left out, and empty cells, are 0.
+Blank lines are skipped; cells may stand in double quotes.
+
+Everything is checked first: unknown or repeated columns, bad dates and day
+numbers, days given twice, values that are not whole numbers or do not fit
+16 bits are reported with their line and column, and then nothing is
+written. A day that already holds values is replaced only with --force.
+
+exit status: 0 imported, 1 an error (nothing written), 2 a wrong command line.
+)";
+
+constexpr std::string_view kRequirementsHelp = R"(usage: nm2-data requirements DIR PERSON FILE.csv [--force]
+Sets the person's daily requirements from FILE.csv: a header naming a kind
+column and any of the item columns of 'nm2-data import --help', then a row
+of kind "manual" (the requirements entered by hand) and/or a row of kind
+"rda" (the recommended daily allowances). In the requirement rows the first
+four items mean:
+  cal_need      estimated calorie needs
+  cal_used      RMR calories
+  weight        current weight
+  cal_eaten     ideal weight
+Item columns left out, and empty cells, are 0. Errors name their line and
+column, and then nothing is written. Requirements that are already set are
+replaced only with --force. PERSON and the password are as for import.
+
+exit status: 0 set, 1 an error (nothing written), 2 a wrong command line.
+)";
+
+std::string importHelp() {
+  std::string help(kImportHelp);
+  for (const auto& item : kItemColumns) {
+    std::string name(item.name);
+    name.resize(14, ' ');
+    help += "  " + name + std::string(item.dayMeaning) + "\n";
+  }
+  help += "The calorie balance graph is cal_eaten minus cal_used.\n";
+  return help + std::string(kImportHelpEnd);
+}
+
+std::string readCsvFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw DataError("cannot read " + path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool holdsValues(const person_data::FieldRecord& record) {
+  for (int field = 1; field <= kItemCount; ++field) {
+    if (record.field[field] != 0) return true;
+  }
+  return false;
+}
+
+// Puts the items into record n, keeping its fields beyond the items; false
+// when the record already holds values and they may not be replaced.
+bool putItems(RecordImage& image, int n, const ItemValues& values, bool replace) {
+  auto record = person_data::FieldRecord::decode(image.record(static_cast<std::size_t>(n)));
+  if (holdsValues(record) && !replace) return false;
+  for (int field = 1; field <= kItemCount; ++field) record.field[field] = values[field];
+  image.put(static_cast<std::size_t>(n), record.encode());
+  return true;
+}
+
+int runImport(const Arguments& args, ToolEnvironment& env) {
+  args.expectPositionals({"DIR", "PERSON", "FILE.csv"});
+  const std::string& csvPath = args.positionals()[2];
+  const DayImport import = readDayCsv(readCsvFile(csvPath), csvPath);
+  PersonAccess access(args.positionals()[0], args.positionals()[1], env);
+
+  ProblemList problems(csvPath);
+  for (const DayEntry& entry : import.days) {
+    if (!putItems(access.data.image, entry.day, entry.values, args.has("force"))) {
+      problems.atLine(entry.line, "day " + std::to_string(entry.day) +
+                                      " already holds values (--force replaces them)");
+    }
+  }
+  problems.raiseIfAny();
+  if (!import.days.empty()) access.writeData();
+  env.out << "imported " << import.days.size() << " days into " << access.dataDosPath() << '\n';
+  return kExitOk;
+}
+
+int runRequirements(const Arguments& args, ToolEnvironment& env) {
+  args.expectPositionals({"DIR", "PERSON", "FILE.csv"});
+  const std::string& csvPath = args.positionals()[2];
+  const RequirementImport import = readRequirementCsv(readCsvFile(csvPath), csvPath);
+  PersonAccess access(args.positionals()[0], args.positionals()[1], env);
+
+  ProblemList problems(csvPath);
+  const auto put = [&](const std::optional<RequirementEntry>& entry, int n, std::string_view kind) {
+    if (entry && !putItems(access.data.image, n, entry->values, args.has("force"))) {
+      problems.atLine(entry->line, "the " + std::string(kind) +
+                                       " requirements are already set (--force replaces them)");
+    }
+  };
+  put(import.manual, person_data::kManualRecord, "manual");
+  put(import.rda, person_data::kRdaRecord, "rda");
+  problems.raiseIfAny();
+  if (import.manual || import.rda) access.writeData();
+  env.out << "set" << (import.manual ? " the manual" : "")
+          << (import.manual && import.rda ? " and" : "") << (import.rda ? " the rda" : "")
+          << (import.manual || import.rda ? " requirements" : " nothing") << " in "
+          << access.dataDosPath() << '\n';
+  return kExitOk;
+}
+
+}  // namespace
+
+const Command& importCommand() {
+  static const std::string help = importHelp();
+  static const Command command{"import", "read day records from CSV into a person's data file",
+                               help, {{}, {"force"}}, runImport};
+  return command;
+}
+
+const Command& requirementsCommand() {
+  static const Command command{"requirements",
+                               "set a person's manual and RDA requirements from CSV",
+                               kRequirementsHelp, {{}, {"force"}}, runRequirements};
+  return command;
+}
+
+}  // namespace tools

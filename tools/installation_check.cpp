@@ -1,0 +1,203 @@
+#include "tools/installation_check.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "formats/password.hpp"
+#include "formats/record_bytes.hpp"
+#include "formats/version.hpp"
+#include "tools/host_files.hpp"
+#include "tools/installation_files.hpp"
+#include "tools/text.hpp"
+
+namespace tools {
+namespace {
+namespace config = formats::config;
+namespace personnel = formats::personnel;
+namespace person_data = formats::person_data;
+
+constexpr int kPathNotFound = 76;
+constexpr int kBadFileName = 64;
+
+bool hasControlBytes(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code < ' ' || code == 0x7F;
+  });
+}
+
+std::string versionProblem(std::string_view versionText) {
+  return "version " + inQuotes(formats::trimRight(versionText)) + " does not begin with " +
+         inQuotes(std::string(formats::kVersionText.substr(0, 10)));
+}
+
+class Checker {
+ public:
+  explicit Checker(const Installation& installation) : installation_(installation) {}
+
+  CheckReport run() {
+    if (checkConfiguration()) checkPersonnel();
+    return std::move(report_);
+  }
+
+ private:
+  void error(std::string text) { report_.errors.push_back(std::move(text)); }
+  void note(std::string text) { report_.notes.push_back(std::move(text)); }
+
+  // An existing file of the installation in memory, or nullopt (with the
+  // error noted) when the programs would not find it.
+  std::optional<RecordImage> readRecords(const std::string& dosPath, std::size_t recordLength,
+                                         std::string_view what) {
+    const auto found = installation_.resolve(dosPath);
+    if (found.error == kPathNotFound) {
+      error(dosPath + ": the directory is missing, so " + std::string(what) + " is not found");
+      return std::nullopt;
+    }
+    if (found.error == kBadFileName || (found.error != 0)) {
+      error(inQuotes(dosPath) + " is not a DOS path the programs can open");
+      return std::nullopt;
+    }
+    if (!found.exists) {
+      error(dosPath + " is missing (" + std::string(what) + ")");
+      return std::nullopt;
+    }
+    if (!installation_.staysInside(dosPath, found.path)) {
+      note(dosPath + " is reached through a symbolic link that leads out of the installation; "
+                     "nm2-data does not write there");
+    }
+    RecordImage image(recordLength, readHostFile(found.path));
+    if (image.hasPartialRecord()) {
+      error(dosPath + ": " + std::to_string(image.bytes().size()) +
+            " bytes are not a whole number of " + std::to_string(recordLength) +
+            "-byte records");
+    }
+    return image;
+  }
+
+  bool checkConfiguration() {
+    const std::string name(config::kFileName);
+    const auto image = readRecords(name, config::kRecordLength, "the configuration");
+    if (!image) return false;
+    if (image->wholeRecords() < static_cast<std::size_t>(kConfigRecords)) {
+      error(name + ": " + std::to_string(image->wholeRecords()) +
+            " records where the programs read 4");
+    }
+    config_ = Configuration::decode(*image);
+    if (!formats::versionMatches(config_.status.versionText)) {
+      error(name + ": " + versionProblem(config_.status.versionText) +
+            "; the programs read nothing else from it");
+      return false;
+    }
+    if (config_.status.statusText.find(config::kNotConfigured) != std::string::npos) {
+      error(name + ": the status says NOT CONFIGURED");
+    }
+    const std::string peopleDir = config_.peopleDir();
+    if (!peopleDir.empty() && peopleDir.back() != '\\' && peopleDir.back() != ':') {
+      error(name + ": the people directory " + inQuotes(peopleDir) +
+            " does not end in \\, so file names are joined to its last name");
+    }
+    if (config_.protectionOn() &&
+        config_.status.masterPassword == formats::storedPasswordForm("")) {
+      note(name + ": protection is on and the master password is empty: Enter alone opens "
+                  "every person");
+    }
+    if (formats::trimRight(config_.person.defaultPerson).empty()) {
+      note(name + ": no default person: the analysis starts with nobody selected");
+    }
+    return true;
+  }
+
+  void checkPersonnel() {
+    const std::string dosPath = personnelDosPath(config_);
+    const auto image = readRecords(dosPath, personnel::kRecordLength, "the personnel file");
+    if (!image) return;
+    Personnel people;
+    people.image = *image;
+    const auto header = people.header();
+    if (!formats::versionMatches(header.versionText)) {
+      error(dosPath + ": " + versionProblem(header.versionText) +
+            "; the analysis refuses it and every person's data file");
+    }
+    const auto count = personnel::parseRecordCount(header.recordCountText);
+    if (!count) {
+      error(dosPath + ": the record count " + inQuotes(formats::trimRight(header.recordCountText)) +
+            " is not a number");
+      return;
+    }
+    if (*count < 1) {
+      error(dosPath + ": the record count " + std::to_string(*count) + " is below 1");
+      return;
+    }
+    long last = *count;
+    if (*count > personnel::kMaxRecords) {
+      error(dosPath + ": the record count " + std::to_string(*count) + " is above " +
+            std::to_string(personnel::kMaxRecords) + " (the header and 100 persons)");
+      last = personnel::kMaxRecords;
+    }
+    const auto records = static_cast<long>(image->wholeRecords());
+    if (last > records) {
+      error(dosPath + ": the record count " + std::to_string(*count) + " goes beyond the " +
+            std::to_string(records) + " records of the file");
+      last = records;
+    }
+    people.recordCount = last;
+    bool defaultFound = false;
+    std::map<std::string, long> recordOfFile;
+    for (long n = 2; n <= last; ++n) {
+      const auto person = people.person(n);
+      if (person.dataFile == config_.person.defaultPerson) defaultFound = true;
+      checkPerson(dosPath, n, person, recordOfFile);
+    }
+    report_.persons = std::max(0L, last - 1);
+    const std::string defaultPerson = formats::trimRight(config_.person.defaultPerson);
+    if (!defaultPerson.empty() && !defaultFound) {
+      note(std::string(config::kFileName) + ": the default person " + inQuotes(defaultPerson) +
+           " is nobody's data file (compared exactly, case and blanks included)");
+    }
+  }
+
+  void checkPerson(const std::string& personnelPath, long n,
+                   const personnel::PersonRecord& person, std::map<std::string, long>& recordOfFile) {
+    const std::string where = personnelPath + " record " + std::to_string(n) + ": ";
+    if (formats::trimRight(person.name1).empty() && formats::trimRight(person.name2).empty()) {
+      error(where + "the person has no name");
+    }
+    if (hasControlBytes(person.name1) || hasControlBytes(person.name2)) {
+      error(where + "the name holds control characters");
+    }
+    const std::string dataFile = formats::trimRight(person.dataFile);
+    if (!personnel::isPlainBaseName(person.dataFile)) {
+      error(where + "the data file name " + inQuotes(dataFile) + " is not a plain DOS base name");
+      return;
+    }
+    const auto [first, isNew] = recordOfFile.emplace(toUpper(dataFile), n);
+    if (!isNew) {
+      note(where + "the data file " + dataFile + " is also person record " +
+           std::to_string(first->second) + "'s");
+      return;
+    }
+    const std::string dataPath = dataFileDosPath(config_, person.dataFile);
+    const auto image = readRecords(dataPath, person_data::kRecordLength, "the person's data file");
+    if (!image) return;
+    const auto version =
+        person_data::VersionRecord::decode(image->record(person_data::kVersionRecord));
+    if (image->wholeRecords() < static_cast<std::size_t>(person_data::kVersionRecord)) {
+      error(dataPath + ": " + std::to_string(image->wholeRecords()) +
+            " records: the version record 372 is missing");
+    } else if (!formats::versionMatches(version.versionText)) {
+      error(dataPath + ": " + versionProblem(version.versionText));
+    }
+  }
+
+  const Installation& installation_;
+  Configuration config_;
+  CheckReport report_;
+};
+
+}  // namespace
+
+CheckReport checkInstallation(const Installation& installation) {
+  return Checker(installation).run();
+}
+
+}  // namespace tools

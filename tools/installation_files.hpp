@@ -1,0 +1,74 @@
+// The three kinds of data file of an installation, read and built through
+// the record definitions the programs read them with.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/config_file.hpp"
+#include "formats/person_data_file.hpp"
+#include "formats/personnel_file.hpp"
+#include "tools/installation.hpp"
+#include "tools/record_image.hpp"
+
+namespace tools {
+
+inline constexpr int kConfigRecords = formats::config::kPeopleDirRecord;  // records 1-4
+
+struct Configuration {
+  formats::config::DefaultPersonRecord person;
+  formats::config::StatusRecord status;
+  formats::config::DirectoryRecord food;
+  formats::config::DirectoryRecord people;
+
+  // Trimmed as the programs trim them.
+  std::string peopleDir() const;
+  std::string foodDir() const;
+  bool protectionOn() const;
+
+  static Configuration decode(const RecordImage& image);
+  std::vector<std::uint8_t> encode() const;
+};
+
+// The configuration in the installation directory; throws DataError when it
+// is missing or of another version (the programs would read nothing else).
+Configuration readConfiguration(const Installation& installation);
+
+// DOS paths of the people files, joined as the programs join them.
+std::string personnelDosPath(const Configuration& config);
+std::string dataFileDosPath(const Configuration& config, std::string_view dataFile);
+
+struct Personnel {
+  RecordImage image{formats::personnel::kRecordLength};
+  long recordCount = 1;
+  formats::personnel::HeaderRecord header() const;
+  formats::personnel::PersonRecord person(long record) const;
+};
+
+// The personnel file; throws DataError when the programs would refuse it
+// (another version, a record count that is not a number, below 1, above
+// 101 or beyond the end of the file).
+Personnel readPersonnel(const Installation& installation, const Configuration& config);
+
+// The record of a person named by data file name (any case) or, failing
+// that, by record number (2 to the record count). Throws DataError.
+long findPerson(const Personnel& personnel, std::string_view which);
+
+// A new personnel file: the header alone.
+RecordImage emptyPersonnelImage();
+
+// A new data file: 372 records, all zero but the version record.
+RecordImage newPersonDataImage();
+
+// A person's data file; throws DataError when it is missing, its name is not
+// a plain base name, its size is not whole records or its version is not ours.
+struct PersonData {
+  std::filesystem::path path;
+  RecordImage image{formats::person_data::kRecordLength};
+};
+PersonData readPersonData(const Installation& installation, const Configuration& config,
+                          const formats::personnel::PersonRecord& person);
+
+}  // namespace tools

@@ -1,0 +1,24 @@
+// How the data tool ends: exit statuses and the two kinds of failure.
+#pragma once
+
+#include <stdexcept>
+
+namespace tools {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitDataError = 1;  // the data or the files are wrong, or cannot be written
+inline constexpr int kExitUsage = 2;      // the command line is wrong
+
+// Something in the data or the files: nothing (more) is written.
+class DataError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The command line cannot be understood.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace tools
