@@ -28,7 +28,8 @@ Arguments::Arguments(const std::vector<std::string>& args, const OptionSpec& spe
       continue;
     }
     const auto equals = arg.find('=');
-    const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    const std::string name =
+        arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
     if (name == kHelp || spec.switches.count(name) > 0) {
       if (equals != std::string::npos) throw UsageError("--" + name + " takes no value");
       switchesGiven_.insert(name);
@@ -41,8 +42,9 @@ Arguments::Arguments(const std::vector<std::string>& args, const OptionSpec& spe
         throw UsageError("--" + name + " needs a value");
       }
     } else if (namesAPassword(name)) {
-      throw UsageError("passwords are never taken from the command line: type it at the prompt "
-                       "or give it as one line on the standard input");
+      throw UsageError(
+          "passwords are never taken from the command line: type it at the prompt "
+          "or give it as one line on the standard input");
     } else {
       throw UsageError("unknown option --" + name);
     }
@@ -55,7 +57,9 @@ std::optional<std::string> Arguments::value(std::string_view name) const {
   return found->second;
 }
 
-bool Arguments::has(std::string_view name) const { return switchesGiven_.count(name) > 0; }
+bool Arguments::has(std::string_view name) const {
+  return switchesGiven_.count(name) > 0;
+}
 
 void Arguments::expectPositionals(std::initializer_list<std::string_view> names) const {
   if (positionals_.size() == names.size()) return;

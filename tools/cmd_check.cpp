@@ -40,8 +40,8 @@ int runCheck(const Arguments& args, ToolEnvironment& env) {
 }  // namespace
 
 const Command& checkCommand() {
-  static const Command command{"check", "report what the programs would refuse", kHelp, {},
-                               runCheck};
+  static const Command command{
+      "check", "report what the programs would refuse", kHelp, {}, runCheck};
   return command;
 }
 

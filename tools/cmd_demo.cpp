@@ -42,8 +42,7 @@ Configuration demoConfiguration() {
   Configuration config;
   config.person.defaultPerson = std::string(demoPersons()[0].dataFile);
   config.status = {std::string(kConfiguredStatus), std::string(formats::kVersionText),
-                   formats::storedPasswordForm(kDemoMasterPassword),
-                   std::string(kProtectionOn)};
+                   formats::storedPasswordForm(kDemoMasterPassword), std::string(kProtectionOn)};
   config.food.directory = std::string(kDemoFoodDir);
   config.people.directory = std::string(kDemoPeopleDir);
   return config;
@@ -82,8 +81,9 @@ int runDemo(const Arguments& args, ToolEnvironment& env) {
     files.push_back({installation.placeForWriting(dataFileDosPath(config, person.dataFile)),
                      demoPersonData(person, year).bytes()});
   }
-  people.put(1, personnel::HeaderRecord{std::to_string(record), std::string(formats::kVersionText)}
-                    .encode());
+  people.put(
+      1,
+      personnel::HeaderRecord{std::to_string(record), std::string(formats::kVersionText)}.encode());
   files.push_back({installation.placeForWriting(personnelDosPath(config)), people.bytes()});
   files.push_back({configPath, config.encode()});
   if (existing == Existing::Refuse) {
@@ -94,8 +94,8 @@ int runDemo(const Arguments& args, ToolEnvironment& env) {
     writeHostFile(file.path, file.bytes, existing);
     env.out << "wrote " << file.path.string() << '\n';
   }
-  env.out << "demo installation for " << year
-          << ": start numo in " << installation.directory().string()
+  env.out << "demo installation for " << year << ": start numo in "
+          << installation.directory().string()
           << " (ALEX's password is DEMO, KIM has none, the master password is MASTER)\n";
   return kExitOk;
 }
@@ -103,8 +103,11 @@ int runDemo(const Arguments& args, ToolEnvironment& env) {
 }  // namespace
 
 const Command& demoCommand() {
-  static const Command command{"demo", "write a demo installation with a year of days", kHelp,
-                               {{"year"}, {"force"}}, runDemo};
+  static const Command command{"demo",
+                               "write a demo installation with a year of days",
+                               kHelp,
+                               {{"year"}, {"force"}},
+                               runDemo};
   return command;
 }
 

@@ -14,7 +14,8 @@ namespace tools {
 namespace {
 namespace person_data = formats::person_data;
 
-constexpr std::string_view kHelp = R"(usage: nm2-data export DIR PERSON [--from D] [--to D] [--year YYYY]
+constexpr std::string_view kHelp =
+    R"(usage: nm2-data export DIR PERSON [--from D] [--to D] [--year YYYY]
        nm2-data export DIR PERSON --requirements
 Writes the day records of PERSON (as for import) to the standard output as
 CSV, with the header of 'nm2-data import --help': the key column and the 24
@@ -89,8 +90,8 @@ int runExport(const Arguments& args, ToolEnvironment& env) {
   if (requirements && (args.value("from") || args.value("to") || args.value("year"))) {
     throw UsageError("--requirements takes no --from, --to or --year");
   }
-  const DayBound from = args.value("from") ? dayBoundValue(*args.value("from"), "--from")
-                                           : DayBound{1, std::nullopt};
+  const DayBound from =
+      args.value("from") ? dayBoundValue(*args.value("from"), "--from") : DayBound{1, std::nullopt};
   DayBound to = args.value("to") ? dayBoundValue(*args.value("to"), "--to")
                                  : DayBound{kLastDayNumber, std::nullopt};
   const std::optional<int> year = exportYear(args, from, to);
@@ -123,8 +124,11 @@ int runExport(const Arguments& args, ToolEnvironment& env) {
 }  // namespace
 
 const Command& exportCommand() {
-  static const Command command{"export", "write a person's day records as CSV", kHelp,
-                               {{"from", "to", "year"}, {"requirements"}}, runExport};
+  static const Command command{"export",
+                               "write a person's day records as CSV",
+                               kHelp,
+                               {{"from", "to", "year"}, {"requirements"}},
+                               runExport};
   return command;
 }
 

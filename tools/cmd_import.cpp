@@ -41,7 +41,8 @@ written. A day that already holds values is replaced only with --force.
 exit status: 0 imported, 1 an error (nothing written), 2 a wrong command line.
 )";
 
-constexpr std::string_view kRequirementsHelp = R"(usage: nm2-data requirements DIR PERSON FILE.csv [--force]
+constexpr std::string_view kRequirementsHelp =
+    R"(usage: nm2-data requirements DIR PERSON FILE.csv [--force]
 Sets the person's daily requirements from FILE.csv: a header naming a kind
 column and any of the item columns of 'nm2-data import --help', then a row
 of kind "manual" (the requirements entered by hand) and/or a row of kind
@@ -139,15 +140,20 @@ int runRequirements(const Arguments& args, ToolEnvironment& env) {
 
 const Command& importCommand() {
   static const std::string help = importHelp();
-  static const Command command{"import", "read day records from CSV into a person's data file",
-                               help, {{}, {"force"}}, runImport};
+  static const Command command{"import",
+                               "read day records from CSV into a person's data file",
+                               help,
+                               {{}, {"force"}},
+                               runImport};
   return command;
 }
 
 const Command& requirementsCommand() {
   static const Command command{"requirements",
                                "set a person's manual and RDA requirements from CSV",
-                               kRequirementsHelp, {{}, {"force"}}, runRequirements};
+                               kRequirementsHelp,
+                               {{}, {"force"}},
+                               runRequirements};
   return command;
 }
 

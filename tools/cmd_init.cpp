@@ -41,7 +41,8 @@ constexpr std::string_view kProtectionOff = "N";
 
 int runInit(const Arguments& args, ToolEnvironment& env) {
   args.expectPositionals({"DIR"});
-  const std::string peopleDir = dosDirectoryValue(args.value("people-dir").value_or(""), "--people-dir");
+  const std::string peopleDir =
+      dosDirectoryValue(args.value("people-dir").value_or(""), "--people-dir");
   const std::string foodDir = dosDirectoryValue(args.value("food-dir").value_or(""), "--food-dir");
   const bool protection = switchValue(args.value("protection").value_or("off"), "--protection");
   std::string defaultPerson;
@@ -67,8 +68,9 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
   if (protection) {
     const SecretText typed = env.passwords.read("Master password: ", true);
     if (typed.empty()) {
-      throw DataError("with password protection on, the master password cannot be empty "
-                      "(Enter alone would open every person)");
+      throw DataError(
+          "with password protection on, the master password cannot be empty "
+          "(Enter alone would open every person)");
     }
     master = storedFormOfNewPassword(typed);
   }
@@ -86,11 +88,12 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
 }  // namespace
 
 const Command& initCommand() {
-  static const Command command{"init", "write a new configuration and an empty personnel file",
-                               kHelp,
-                               {{"people-dir", "food-dir", "protection", "default-person"},
-                                {"force"}},
-                               runInit};
+  static const Command command{
+      "init",
+      "write a new configuration and an empty personnel file",
+      kHelp,
+      {{"people-dir", "food-dir", "protection", "default-person"}, {"force"}},
+      runInit};
   return command;
 }
 

@@ -12,7 +12,8 @@ namespace tools {
 namespace {
 namespace personnel = formats::personnel;
 
-constexpr std::string_view kHelp = R"(usage: nm2-data person add DIR --first NAME [--second NAME] --file BASE [options]
+constexpr std::string_view kHelp =
+    R"(usage: nm2-data person add DIR --first NAME [--second NAME] --file BASE [options]
 Adds a person at the end of the personnel file and writes the person's data
 file BASE.PRS in the people directory: 372 records of 60 bytes, the days and
 the requirements zero, the version record last.
@@ -84,8 +85,8 @@ int runPersonAdd(const Arguments& args, ToolEnvironment& env) {
     config.person.defaultPerson = dataFile;
     writeHostFile(configPath, config.encode(), Existing::Replace);
   }
-  env.out << "added " << fullName << " as person record " << record << ", data file "
-          << dataDosPath << (args.has("default") ? ", the default person" : "") << '\n';
+  env.out << "added " << fullName << " as person record " << record << ", data file " << dataDosPath
+          << (args.has("default") ? ", the default person" : "") << '\n';
   if (noPassword && config.protectionOn()) {
     env.err << "note: " << fullName << " has no password: Enter alone opens this person\n";
   }
@@ -95,7 +96,9 @@ int runPersonAdd(const Arguments& args, ToolEnvironment& env) {
 }  // namespace
 
 const Command& personAddCommand() {
-  static const Command command{"person add", "add a person with an empty data file", kHelp,
+  static const Command command{"person add",
+                               "add a person with an empty data file",
+                               kHelp,
                                {{"first", "second", "file"}, {"default", "force"}},
                                runPersonAdd};
   return command;

@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool isBlank(std::string_view line) { return trimmed(line).empty(); }
+bool isBlank(std::string_view line) {
+  return trimmed(line).empty();
+}
 
 // Splits one line into cells; false (with a problem noted) when the quotes
 // do not pair up.

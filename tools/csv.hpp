@@ -13,8 +13,8 @@
 namespace tools {
 
 struct CsvRow {
-  int line = 0;                     // 1-based line number in the file
-  std::vector<std::string> cells;   // trimmed of blanks and tabs
+  int line = 0;                    // 1-based line number in the file
+  std::vector<std::string> cells;  // trimmed of blanks and tabs
 };
 
 struct CsvTable {

@@ -47,8 +47,7 @@ const Command* findCommand(const std::vector<std::string>& args, std::size_t& na
       }
     } else if (args[0] == name.substr(0, blank)) {
       if (args.size() < 2 || args[1] != name.substr(blank + 1)) {
-        throw UsageError("'" + args[0] + "' is followed by " +
-                         std::string(name.substr(blank + 1)));
+        throw UsageError("'" + args[0] + "' is followed by " + std::string(name.substr(blank + 1)));
       }
       nameWords = 2;
       return command;

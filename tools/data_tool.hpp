@@ -14,8 +14,8 @@
 namespace tools {
 
 struct ToolEnvironment {
-  std::ostream& out;            // results (the CSV of an export) and reports
-  std::ostream& err;            // errors and notes
+  std::ostream& out;  // results (the CSV of an export) and reports
+  std::ostream& err;  // errors and notes
   PasswordReader& passwords;
   platform::Settings settings;  // the drives; the start directory is each command's DIR
   CivilDate today;              // the system date

@@ -19,7 +19,9 @@ CivilDate civilDate(const year_month_day& date) {
           static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int digitsValue(std::string_view text) {
   int value = 0;
@@ -29,7 +31,9 @@ int digitsValue(std::string_view text) {
 
 }  // namespace
 
-int daysInYear(int year) { return std::chrono::year{year}.is_leap() ? 366 : 365; }
+int daysInYear(int year) {
+  return std::chrono::year{year}.is_leap() ? 366 : 365;
+}
 
 std::optional<CivilDate> parseIsoDate(std::string_view text) {
   constexpr std::size_t kLength = 10, kFirstDash = 4, kSecondDash = 7;

@@ -16,9 +16,29 @@ constexpr double kPi = 3.14159265358979;
 
 // Fields of the items, by name, for the day generator.
 enum Field : int {
-  kCalUsed = 2, kWeight, kCalEaten, kProtein, kFat, kSatFat, kMonoFat, kPolyFat, kCholesterol,
-  kCarbs, kCalcium, kPhosphorus, kIron, kPotassium, kSodium, kVitA, kVitB1, kVitB2, kVitB3,
-  kVitC, kFiber, kMagnesium, kVitD
+  kCalUsed = 2,
+  kWeight,
+  kCalEaten,
+  kProtein,
+  kFat,
+  kSatFat,
+  kMonoFat,
+  kPolyFat,
+  kCholesterol,
+  kCarbs,
+  kCalcium,
+  kPhosphorus,
+  kIron,
+  kPotassium,
+  kSodium,
+  kVitA,
+  kVitB1,
+  kVitB2,
+  kVitB3,
+  kVitC,
+  kFiber,
+  kMagnesium,
+  kVitD
 };
 
 // Uniform whole numbers from the raw output of mt19937, whose sequence the
@@ -37,7 +57,9 @@ class DemoRandom {
   std::mt19937 engine_;
 };
 
-std::int16_t value(double v) { return static_cast<std::int16_t>(std::lround(std::max(v, 0.0))); }
+std::int16_t value(double v) {
+  return static_cast<std::int16_t>(std::lround(std::max(v, 0.0)));
+}
 
 ItemValues demoDay(const DemoPerson& person, int year, int day, DemoRandom& random) {
   const int weekday = weekdayOf(dateOfDayNumber(year, day));
@@ -89,16 +111,36 @@ void putItems(RecordImage& image, int n, const ItemValues& values) {
 
 const std::array<DemoPerson, 2>& demoPersons() {
   static const std::array<DemoPerson, 2> persons{{
-      {"ALEX", "SAMPLE", "ALEX", "DEMO", 1987, 192, 178, 2350, 2900, 2650, 2950,
-       {0, 2500, 1850, 192, 178, 70, 80, 25, 30, 20, 300, 320, 1000, 1000, 12, 3500, 2400, 5000,
-        2, 2, 20, 90, 30, 400, 400},
-       {0, 2700, 1850, 192, 175, 56, 90, 30, 33, 27, 300, 300, 800, 800, 10, 3500, 2400, 5000, 1,
-        2, 19, 60, 25, 350, 400}},
-      {"KIM", "EXAMPLE", "KIM", "", 2024, 138, 141, 1850, 2150, 2050, 1750,
-       {0, 1900, 1400, 138, 135, 55, 60, 20, 22, 18, 300, 250, 1200, 1000, 18, 3000, 2000, 4000,
-        1, 1, 14, 75, 25, 310, 400},
-       {0, 2000, 1400, 138, 130, 46, 65, 22, 24, 20, 300, 260, 800, 800, 18, 3500, 2400, 4000, 1,
-        1, 13, 60, 25, 280, 400}},
+      {"ALEX",
+       "SAMPLE",
+       "ALEX",
+       "DEMO",
+       1987,
+       192,
+       178,
+       2350,
+       2900,
+       2650,
+       2950,
+       {0,    2500, 1850, 192,  178,  70, 80, 25, 30, 20, 300, 320, 1000,
+        1000, 12,   3500, 2400, 5000, 2,  2,  20, 90, 30, 400, 400},
+       {0,   2700, 1850, 192,  175,  56, 90, 30, 33, 27, 300, 300, 800,
+        800, 10,   3500, 2400, 5000, 1,  2,  19, 60, 25, 350, 400}},
+      {"KIM",
+       "EXAMPLE",
+       "KIM",
+       "",
+       2024,
+       138,
+       141,
+       1850,
+       2150,
+       2050,
+       1750,
+       {0,    1900, 1400, 138,  135,  55, 60, 20, 22, 18, 300, 250, 1200,
+        1000, 18,   3000, 2000, 4000, 1,  1,  14, 75, 25, 310, 400},
+       {0,   2000, 1400, 138,  130,  46, 65, 22, 24, 20, 300, 260, 800,
+        800, 18,   3500, 2400, 4000, 1,  1,  13, 60, 25, 280, 400}},
   }};
   return persons;
 }

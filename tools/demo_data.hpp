@@ -19,11 +19,11 @@ struct DemoPerson {
   std::string_view dataFile;
   std::string_view password;  // told in the README; empty: Enter opens the person
   std::uint32_t seed;
-  int startWeight, endWeight;        // the weight trend over the year
-  int weekdayEaten, weekendEaten;    // calories eaten, on average
-  int weekdayUsed, weekendUsed;      // calories used, on average
-  ItemValues manual;                 // requirements entered by hand
-  ItemValues rda;                    // recommended daily allowances
+  int startWeight, endWeight;      // the weight trend over the year
+  int weekdayEaten, weekendEaten;  // calories eaten, on average
+  int weekdayUsed, weekendUsed;    // calories used, on average
+  ItemValues manual;               // requirements entered by hand
+  ItemValues rda;                  // recommended daily allowances
 };
 
 inline constexpr std::string_view kDemoPeopleDir = "PEOPLE\\";

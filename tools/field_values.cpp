@@ -19,8 +19,9 @@ constexpr long long kFirstYear = 1000, kLastYear = 9999;
 std::string dataFileNameValue(std::string_view text, std::string_view optionName) {
   const std::string name = toUpper(trimmed(text));
   if (!formats::personnel::isPlainBaseName(name)) {
-    refuse(optionName, name, "a data file name is a plain DOS base name of 1-8 characters "
-                             "(no extension, no blanks, no \\ / : . * ?)");
+    refuse(optionName, name,
+           "a data file name is a plain DOS base name of 1-8 characters "
+           "(no extension, no blanks, no \\ / : . * ?)");
   }
   if (name == kPersonnelBaseName) refuse(optionName, name, "that is the personnel file's name");
   return name;

@@ -17,7 +17,9 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string shown(const fs::path& path) { return path.string(); }
+std::string shown(const fs::path& path) {
+  return path.string();
+}
 
 // Removes the temporary file unless it has been renamed into place.
 class TemporaryFile {
@@ -73,6 +75,8 @@ bool targetExists(const fs::path& target) {
 }  // namespace
 
 std::vector<std::uint8_t> readHostFile(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) throw DataError(shown(path) + " is not a plain file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw DataError("cannot read " + shown(path));
   std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
@@ -87,8 +91,7 @@ void requireAbsent(const fs::path& target) {
   }
 }
 
-void writeHostFile(const fs::path& target, std::span<const std::uint8_t> bytes,
-                   Existing existing) {
+void writeHostFile(const fs::path& target, std::span<const std::uint8_t> bytes, Existing existing) {
   const bool exists = targetExists(target);
   if (exists && existing == Existing::Refuse) requireAbsent(target);
 

@@ -61,15 +61,20 @@ class Checker {
       error(dosPath + " is missing (" + std::string(what) + ")");
       return std::nullopt;
     }
+    std::error_code notAFile;
+    if (!std::filesystem::is_regular_file(found.path, notAFile)) {
+      error(dosPath + " is not a plain file");
+      return std::nullopt;
+    }
     if (!installation_.staysInside(dosPath, found.path)) {
-      note(dosPath + " is reached through a symbolic link that leads out of the installation; "
-                     "nm2-data does not write there");
+      note(dosPath +
+           " is reached through a symbolic link that leads out of the installation; "
+           "nm2-data does not write there");
     }
     RecordImage image(recordLength, readHostFile(found.path));
     if (image.hasPartialRecord()) {
       error(dosPath + ": " + std::to_string(image.bytes().size()) +
-            " bytes are not a whole number of " + std::to_string(recordLength) +
-            "-byte records");
+            " bytes are not a whole number of " + std::to_string(recordLength) + "-byte records");
     }
     return image;
   }
@@ -92,14 +97,19 @@ class Checker {
       error(name + ": the status says NOT CONFIGURED");
     }
     const std::string peopleDir = config_.peopleDir();
+    if (hasControlBytes(peopleDir)) {
+      error(name + ": the people directory holds control characters");
+      return false;
+    }
     if (!peopleDir.empty() && peopleDir.back() != '\\' && peopleDir.back() != ':') {
       error(name + ": the people directory " + inQuotes(peopleDir) +
             " does not end in \\, so file names are joined to its last name");
     }
     if (config_.protectionOn() &&
         config_.status.masterPassword == formats::storedPasswordForm("")) {
-      note(name + ": protection is on and the master password is empty: Enter alone opens "
-                  "every person");
+      note(name +
+           ": protection is on and the master password is empty: Enter alone opens "
+           "every person");
     }
     if (formats::trimRight(config_.person.defaultPerson).empty()) {
       note(name + ": no default person: the analysis starts with nobody selected");
@@ -156,8 +166,8 @@ class Checker {
     }
   }
 
-  void checkPerson(const std::string& personnelPath, long n,
-                   const personnel::PersonRecord& person, std::map<std::string, long>& recordOfFile) {
+  void checkPerson(const std::string& personnelPath, long n, const personnel::PersonRecord& person,
+                   std::map<std::string, long>& recordOfFile) {
     const std::string where = personnelPath + " record " + std::to_string(n) + ": ";
     if (formats::trimRight(person.name1).empty() && formats::trimRight(person.name2).empty()) {
       error(where + "the person has no name");

@@ -26,9 +26,13 @@ std::vector<std::uint8_t> recordOf(const RecordImage& image, long n) {
 
 }  // namespace
 
-std::string Configuration::peopleDir() const { return formats::trimBoth(people.directory); }
+std::string Configuration::peopleDir() const {
+  return formats::trimBoth(people.directory);
+}
 
-std::string Configuration::foodDir() const { return formats::trimBoth(food.directory); }
+std::string Configuration::foodDir() const {
+  return formats::trimBoth(food.directory);
+}
 
 bool Configuration::protectionOn() const {
   const std::string value = formats::trimBoth(status.passwordProtection);
@@ -61,8 +65,8 @@ Configuration readConfiguration(const Installation& installation) {
       Configuration::decode(RecordImage(config::kRecordLength, readHostFile(found.path)));
   if (!formats::versionMatches(configuration.status.versionText)) {
     throw DataError(found.path.string() + ": version " +
-                    inQuotes(formats::trimRight(configuration.status.versionText)) +
-                    " is not " + std::string(formats::kVersionText));
+                    inQuotes(formats::trimRight(configuration.status.versionText)) + " is not " +
+                    std::string(formats::kVersionText));
   }
   return configuration;
 }
@@ -101,13 +105,12 @@ Personnel readPersonnel(const Installation& installation, const Configuration& c
                     inQuotes(formats::trimRight(header.recordCountText)) + " is not a number");
   }
   if (*count < 1 || *count > personnel::kMaxRecords) {
-    throw DataError(dosPath + ": the record count " + std::to_string(*count) +
-                    " is outside 1 to " + std::to_string(personnel::kMaxRecords));
+    throw DataError(dosPath + ": the record count " + std::to_string(*count) + " is outside 1 to " +
+                    std::to_string(personnel::kMaxRecords));
   }
   if (static_cast<std::size_t>(*count) > result.image.wholeRecords()) {
-    throw DataError(dosPath + ": the record count " + std::to_string(*count) +
-                    " goes beyond the " + std::to_string(result.image.wholeRecords()) +
-                    " records of the file");
+    throw DataError(dosPath + ": the record count " + std::to_string(*count) + " goes beyond the " +
+                    std::to_string(result.image.wholeRecords()) + " records of the file");
   }
   result.recordCount = *count;
   return result;
@@ -122,8 +125,8 @@ long findPerson(const Personnel& people, std::string_view which) {
   const auto [end, error] = std::from_chars(wanted.data(), wanted.data() + wanted.size(), number);
   if (error == std::errc{} && end == wanted.data() + wanted.size() && !wanted.empty()) {
     if (number >= 2 && number <= people.recordCount) return number;
-    throw DataError("there is no person record " + std::string(wanted) + " (persons are records 2 to " +
-                    std::to_string(people.recordCount) + ")");
+    throw DataError("there is no person record " + std::string(wanted) +
+                    " (persons are records 2 to " + std::to_string(people.recordCount) + ")");
   }
   throw DataError("no person has the data file " + inQuotes(wanted));
 }

@@ -30,7 +30,9 @@ struct ColumnLayout {
   std::size_t width = 0;
 };
 
-int columnNumber(std::size_t cell) { return static_cast<int>(cell) + 1; }
+int columnNumber(std::size_t cell) {
+  return static_cast<int>(cell) + 1;
+}
 
 ColumnLayout readHeader(const CsvRow& header, std::vector<std::string_view> keyNames,
                         ProblemList& problems) {
@@ -51,9 +53,8 @@ ColumnLayout readHeader(const CsvRow& header, std::vector<std::string_view> keyN
       continue;
     }
     seen.emplace(name, i);
-    const auto key = std::find_if(keyNames.begin(), keyNames.end(), [&](std::string_view k) {
-      return equalsIgnoringCase(k, name);
-    });
+    const auto key = std::find_if(keyNames.begin(), keyNames.end(),
+                                  [&](std::string_view k) { return equalsIgnoringCase(k, name); });
     if (key != keyNames.end()) {
       if (layout.keyCell) {
         problems.at(header.line, column, header.cells[i],
@@ -220,8 +221,7 @@ RequirementImport readRequirementCsv(std::string_view text, const std::string& s
     if (*slot) {
       problems.at(row.line, column, kKindColumn,
                   "the " + std::string(slot == &result.manual ? kManualKind : kRdaKind) +
-                      " row again (first on line " +
-                      std::to_string((*slot)->line) + ")");
+                      " row again (first on line " + std::to_string((*slot)->line) + ")");
       continue;
     }
     if (valuesGood) *slot = entry;

@@ -11,9 +11,9 @@
 namespace tools {
 
 struct ItemColumn {
-  int field;                          // 1-24
-  std::string_view name;              // the CSV column name
-  std::string_view dayMeaning;        // what the field holds in a day record
+  int field;                            // 1-24
+  std::string_view name;                // the CSV column name
+  std::string_view dayMeaning;          // what the field holds in a day record
   std::string_view requirementMeaning;  // ... and in the manual and RDA records
 };
 

@@ -33,8 +33,8 @@ bool sameStoredForm(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   unsigned difference = 0;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    difference |= static_cast<unsigned>(static_cast<unsigned char>(a[i]) ^
-                                        static_cast<unsigned char>(b[i]));
+    difference |=
+        static_cast<unsigned>(static_cast<unsigned char>(a[i]) ^ static_cast<unsigned char>(b[i]));
   }
   return difference == 0;
 }
@@ -67,8 +67,9 @@ void requirePersonPassword(const Configuration& config,
                            const formats::personnel::PersonRecord& person,
                            PasswordReader& passwords) {
   if (!config.protectionOn()) return;
-  const std::string name =
-      formats::trimRight(person.name1) + " " + formats::trimRight(person.name2);
+  const std::string name1 = formats::trimRight(person.name1);
+  const std::string name2 = formats::trimRight(person.name2);
+  const std::string name = name1 + (name1.empty() || name2.empty() ? "" : " ") + name2;
   const SecretText typed = passwords.read("Password for " + name + ": ", false);
   std::string stored = formats::storedPasswordForm(typed.view());
   const bool accepted = sameStoredForm(stored, person.storedPassword) ||

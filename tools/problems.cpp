@@ -8,10 +8,9 @@ namespace {
 constexpr std::size_t kMessagesShown = 20;
 }  // namespace
 
-void ProblemList::at(int line, int column, std::string_view columnName,
-                     std::string_view message) {
-  std::string text = source_ + ", line " + std::to_string(line) + ", column " +
-                     std::to_string(column);
+void ProblemList::at(int line, int column, std::string_view columnName, std::string_view message) {
+  std::string text =
+      source_ + ", line " + std::to_string(line) + ", column " + std::to_string(column);
   if (!columnName.empty()) text += " (" + std::string(columnName) + ")";
   messages_.push_back(text + ": " + std::string(message));
 }

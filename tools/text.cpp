@@ -4,7 +4,9 @@
 
 namespace tools {
 namespace {
-char upperOf(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperOf(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 constexpr std::size_t kMaxDigits = 18;
 }  // namespace
 

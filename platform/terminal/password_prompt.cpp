@@ -122,7 +122,9 @@ PasswordStatus readLine(SecretText& out, int inFd) {
 
 }  // namespace
 
-SecretText::~SecretText() { clear(); }
+SecretText::~SecretText() {
+  clear();
+}
 
 SecretText::SecretText(SecretText&& other) noexcept : bytes_(other.bytes_), size_(other.size_) {
   other.clear();
@@ -180,7 +182,9 @@ MaskedLineEditor::Step MaskedLineEditor::feed(char c, std::string& echo) {
   return Step::Continue;
 }
 
-bool isTerminal(int fd) { return ::isatty(fd) == 1; }
+bool isTerminal(int fd) {
+  return ::isatty(fd) == 1;
+}
 
 PasswordStatus readPassword(std::string_view prompt, SecretText& out, int inFd, int promptFd) {
   out.clear();

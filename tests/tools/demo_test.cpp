@@ -1,0 +1,123 @@
+// demo: a complete installation that check accepts, with plausible days.
+#include <algorithm>
+#include <cmath>
+
+#include "tool_fixture.hpp"
+
+namespace tools_test {
+namespace {
+
+constexpr std::size_t kDataRecord = 60;
+
+class DemoTest : public ToolTest {};
+
+struct DayStats {
+  double weekdayEaten = 0, weekendEaten = 0;
+  int weekdays = 0, weekends = 0;
+  int minWeight = 100000, maxWeight = -100000;
+  int firstWeight = 0, lastWeight = 0;
+  int emptyDays = 0;
+};
+
+// 2024 begins on a Monday: day d is a Saturday or Sunday when (d - 1) % 7 is 5 or 6.
+DayStats statsOf(const std::vector<std::uint8_t>& bytes, int days) {
+  DayStats s;
+  for (int d = 1; d <= days; ++d) {
+    const std::string record = recordText(bytes, kDataRecord, static_cast<std::size_t>(d));
+    const int eaten = fieldOf(record, 4), weight = fieldOf(record, 3);
+    if (eaten == 0) ++s.emptyDays;
+    const bool weekend = (d - 1) % 7 >= 5;
+    (weekend ? s.weekendEaten : s.weekdayEaten) += eaten;
+    ++(weekend ? s.weekends : s.weekdays);
+    s.minWeight = std::min(s.minWeight, weight);
+    s.maxWeight = std::max(s.maxWeight, weight);
+    if (d <= 7) s.firstWeight += weight;
+    if (d > days - 7) s.lastWeight += weight;
+  }
+  s.weekdayEaten /= s.weekdays;
+  s.weekendEaten /= s.weekends;
+  s.firstWeight /= 7;
+  s.lastWeight /= 7;
+  return s;
+}
+
+TEST_F(DemoTest, WritesAnInstallationThatCheckAccepts) {
+  const auto written = ok({"demo", dir.string(), "--year", "2024"});
+  EXPECT_NE(written.out.find("DEMO"), std::string::npos);
+  const auto checked = ok({"check", dir.string()});
+  EXPECT_NE(checked.out.find("ok: 2 persons"), std::string::npos) << checked.out;
+
+  const auto config = fileBytes(dir / "NM2-FIG.CNF");
+  EXPECT_EQ(recordText(config, 68, 1).substr(58, 8), padded("ALEX", 8));
+  EXPECT_EQ(recordText(config, 68, 2).substr(50, 16), scrambled("MASTER") + padded("Y", 8));
+  EXPECT_EQ(recordText(config, 68, 4), padded("PEOPLE\\", 68));
+  const auto personnel = fileBytes(dir / "PEOPLE" / "DIETPRS.PRS");
+  EXPECT_EQ(recordText(personnel, 68, 2).substr(50, 16), scrambled("DEMO") + padded("ALEX", 8));
+  EXPECT_EQ(recordText(personnel, 68, 3).substr(50, 16), scrambled("") + padded("KIM", 8));
+}
+
+TEST_F(DemoTest, DaysArePlausibleWithDifferentWeekendsAndAWeightTrend) {
+  ok({"demo", dir.string(), "--year", "2024"});
+  for (const std::string person : {"ALEX", "KIM"}) {
+    SCOPED_TRACE(person);
+    const auto bytes = fileBytes(dir / "PEOPLE" / (person + ".PRS"));
+    ASSERT_EQ(bytes.size(), 372 * kDataRecord);
+    const DayStats s = statsOf(bytes, 366);
+    EXPECT_EQ(s.emptyDays, 0);
+    EXPECT_GT(std::abs(s.weekendEaten - s.weekdayEaten), 150.0);
+    EXPECT_GT(s.minWeight, 90);
+    EXPECT_LT(s.maxWeight, 260);
+    EXPECT_GE(std::abs(s.lastWeight - s.firstWeight), 2) << "the weight moves over the year";
+    for (int d : {1, 100, 366}) {
+      const std::string record = recordText(bytes, kDataRecord, static_cast<std::size_t>(d));
+      for (int k = 2; k <= 24; ++k)
+        EXPECT_GT(fieldOf(record, k), 0) << "day " << d << " field " << k;
+    }
+    for (std::size_t n : {367u, 371u}) {
+      const std::string record = recordText(bytes, kDataRecord, n);
+      EXPECT_GT(fieldOf(record, 1), 1000) << "calorie needs";
+      EXPECT_GT(fieldOf(record, 4), 90) << "ideal weight";
+      EXPECT_GT(fieldOf(record, 24), 0);
+    }
+  }
+  // ALEX is losing weight.
+  const DayStats alex = statsOf(fileBytes(dir / "PEOPLE" / "ALEX.PRS"), 366);
+  EXPECT_LT(alex.lastWeight, alex.firstWeight - 8);
+}
+
+TEST_F(DemoTest, IsDeterministicAndTakesTheYearOfTheSystemDate) {
+  ok({"demo", dir.string()});  // today is 2024-06-15 in the fixture
+  const auto first = fileBytes(dir / "PEOPLE" / "ALEX.PRS");
+  EXPECT_NE(recordText(first, kDataRecord, 366), std::string(kDataRecord, '\0')) << "2024 is leap";
+  ok({"demo", dir.string(), "--force", "--year", "2024"});
+  EXPECT_EQ(fileBytes(dir / "PEOPLE" / "ALEX.PRS"), first);
+
+  ok({"demo", dir.string(), "--force", "--year", "2023"});
+  const auto other = fileBytes(dir / "PEOPLE" / "ALEX.PRS");
+  EXPECT_EQ(recordText(other, kDataRecord, 366), std::string(kDataRecord, '\0'))
+      << "2023 has 365 days";
+}
+
+TEST_F(DemoTest, RefusesToReplaceAnyFileWithoutForce) {
+  fs::create_directories(dir / "PEOPLE");
+  writeFile(dir / "PEOPLE" / "KIM.PRS", "mine");
+  EXPECT_EQ(run({"demo", dir.string()}).status, tools::kExitDataError);
+  EXPECT_EQ(fileText(dir / "PEOPLE" / "KIM.PRS"), "mine");
+  EXPECT_FALSE(fs::exists(dir / "PEOPLE" / "ALEX.PRS")) << "nothing is written";
+  EXPECT_FALSE(fs::exists(dir / "NM2-FIG.CNF"));
+}
+
+TEST_F(DemoTest, ThePasswordsOfTheDemoOpenItsPersons) {
+  ok({"demo", dir.string(), "--year", "2024"});
+  passwords.answers = {"demo"};
+  EXPECT_NE(ok({"export", dir.string(), "ALEX", "--to", "3"}).out.find("\n3,"), std::string::npos);
+  passwords.answers = {""};
+  ok({"export", dir.string(), "KIM", "--to", "3"});
+  passwords.answers = {"MASTER"};
+  ok({"export", dir.string(), "ALEX", "--requirements"});
+  passwords.answers = {""};
+  EXPECT_EQ(run({"export", dir.string(), "ALEX"}).status, tools::kExitDataError);
+}
+
+}  // namespace
+}  // namespace tools_test
