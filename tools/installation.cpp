@@ -24,12 +24,13 @@ bool isInside(const fs::path& path, const fs::path& root) {
   return !relative.empty() && *relative.begin() != "..";
 }
 
-// The DOS directories on the way to `dosDirectory`: "A\B\" gives "A\" and "A\B\".
+// The DOS directories on the way to `dosDirectory`, each named without its
+// final "\": "C:\A\B\" gives "C:\A" and "C:\A\B".
 std::vector<std::string> directorySteps(std::string_view dosDirectory) {
   std::vector<std::string> steps;
   for (std::size_t i = 0; i < dosDirectory.size(); ++i) {
     if (dosDirectory[i] == '\\' && i > 0 && dosDirectory[i - 1] != ':') {
-      steps.emplace_back(dosDirectory.substr(0, i + 1));
+      steps.emplace_back(dosDirectory.substr(0, i));
     }
   }
   return steps;

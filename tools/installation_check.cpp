@@ -17,7 +17,6 @@ namespace personnel = formats::personnel;
 namespace person_data = formats::person_data;
 
 constexpr int kPathNotFound = 76;
-constexpr int kBadFileName = 64;
 
 bool hasControlBytes(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) {
@@ -53,7 +52,7 @@ class Checker {
       error(dosPath + ": the directory is missing, so " + std::string(what) + " is not found");
       return std::nullopt;
     }
-    if (found.error == kBadFileName || (found.error != 0)) {
+    if (found.error != 0) {
       error(inQuotes(dosPath) + " is not a DOS path the programs can open");
       return std::nullopt;
     }
