@@ -1,5 +1,9 @@
 // init and person add: the records they write, checked byte by byte against
 // records built here by hand, and what they refuse.
+#include "formats/password.hpp"
+#include "formats/person_data_file.hpp"
+#include "formats/personnel_file.hpp"
+#include "formats/version.hpp"
 #include "tool_fixture.hpp"
 
 namespace tools_test {
@@ -106,6 +110,17 @@ TEST_F(SetupTest, PersonAddAppendsTheRecordAndWritesAnEmptyDataFile) {
     ASSERT_EQ(recordText(data, kDataRecord, n), std::string(kDataRecord, '\0')) << n;
   }
   EXPECT_EQ(recordText(data, kDataRecord, 372), padded("VERSION 2.3A", 60));
+
+  // Read back as the programs read them.
+  const auto record2 = recordText(personnel, kPersonnelRecord, 2);
+  const auto person = formats::personnel::PersonRecord::decode(
+      std::vector<std::uint8_t>(record2.begin(), record2.end()));
+  EXPECT_EQ(person.storedPassword, formats::storedPasswordForm("pw1"));
+  EXPECT_TRUE(formats::personnel::isPlainBaseName(person.dataFile));
+  const auto version = recordText(data, kDataRecord, 372);
+  EXPECT_TRUE(formats::versionMatches(formats::person_data::VersionRecord::decode(
+                                          std::vector<std::uint8_t>(version.begin(), version.end()))
+                                          .versionText));
 }
 
 TEST_F(SetupTest, PersonAddWithDefaultNamesThePersonInTheConfiguration) {
