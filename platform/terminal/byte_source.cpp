@@ -1,0 +1,25 @@
+#include "platform/terminal/byte_source.hpp"
+
+#include <algorithm>
+
+namespace platform::terminal {
+
+InputStop readInput(ByteSource& source, InputDecoder& decoder, TimePoint deadline,
+                    DecodedInput& out) {
+  while (true) {
+    const TimePoint now = source.now();
+    decoder.advance(now, out);
+    if (!out.keys.empty()) return InputStop::KeysArrived;
+    if (now >= deadline) return InputStop::Deadline;
+    // Wake for the ESC timeout too, so that a lone ESC is not held back
+    // until the caller's deadline.
+    TimePoint wake = deadline;
+    if (const auto due = decoder.deadline()) wake = std::min(wake, *due);
+    ByteRead got = source.read(wake);
+    if (!got.bytes.empty()) decoder.feed(got.bytes, source.now(), out);
+    if (got.closed) return InputStop::Closed;
+    if (got.interrupted) return out.keys.empty() ? InputStop::Interrupted : InputStop::KeysArrived;
+  }
+}
+
+}  // namespace platform::terminal

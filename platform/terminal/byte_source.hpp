@@ -1,0 +1,36 @@
+// Where the input decoder's bytes come from: the terminal in the back end,
+// a script of timed chunks in tests. readInput() is the one loop that
+// waits for bytes, feeds them to the decoder and lets the ESC timeout run.
+#pragma once
+
+#include <string>
+
+#include "platform/backend.hpp"
+#include "platform/terminal/input_decoder.hpp"
+
+namespace platform::terminal {
+
+struct ByteRead {
+  std::string bytes;         // empty when the deadline passed first
+  bool interrupted = false;  // a signal needs the back end's attention
+  bool closed = false;       // the terminal is gone (end of file, hang-up)
+};
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Waits until bytes arrive, `deadline` passes or a signal interrupts.
+  virtual ByteRead read(TimePoint deadline) = 0;
+  virtual TimePoint now() = 0;
+};
+
+// Why readInput() returned.
+enum class InputStop { KeysArrived, Deadline, Interrupted, Closed };
+
+// Reads and decodes until a key has arrived (returning at once when one is
+// decoded already), `deadline` has passed, a signal interrupted the wait or
+// the terminal closed. Replies are collected as they come.
+InputStop readInput(ByteSource& source, InputDecoder& decoder, TimePoint deadline,
+                    DecodedInput& out);
+
+}  // namespace platform::terminal
