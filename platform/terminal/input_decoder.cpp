@@ -19,11 +19,19 @@ constexpr unsigned char kDel = 0x7F;
 constexpr int kAbsent = -1;
 
 // The ECMA-48 byte classes of a control sequence.
-bool isParameterByte(char c) { return c >= 0x30 && c <= 0x3F; }
-bool isIntermediateByte(char c) { return c >= 0x20 && c <= 0x2F; }
-bool isFinalByte(char c) { return c >= 0x40 && c <= 0x7E; }
+bool isParameterByte(char c) {
+  return c >= 0x30 && c <= 0x3F;
+}
+bool isIntermediateByte(char c) {
+  return c >= 0x20 && c <= 0x2F;
+}
+bool isFinalByte(char c) {
+  return c >= 0x40 && c <= 0x7E;
+}
 // rxvt ends Shift forms with "$", which ECMA-48 counts as an intermediate.
-bool endsSequence(char c) { return isFinalByte(c) || c == '$'; }
+bool endsSequence(char c) {
+  return isFinalByte(c) || c == '$';
+}
 
 bool isCursorPadKey(NamedKey key) {
   switch (key) {
@@ -36,21 +44,29 @@ bool isCursorPadKey(NamedKey key) {
     case NamedKey::Home:
     case NamedKey::End:
     case NamedKey::Insert:
-    case NamedKey::Delete: return true;
-    default: return false;
+    case NamedKey::Delete:
+      return true;
+    default:
+      return false;
   }
 }
 
 // The key of a single byte outside any sequence.
 std::optional<KeyEvent> byteKey(unsigned char byte) {
   switch (byte) {
-    case kNul: return std::nullopt;  // Ctrl-Space and Ctrl-@: no PC character
-    case kCtrlC: return keyFor(NamedKey::CtrlC);
+    case kNul:
+      return std::nullopt;  // Ctrl-Space and Ctrl-@: no PC character
+    case kCtrlC:
+      return keyFor(NamedKey::CtrlC);
     case kBackspace:
-    case kDel: return keyFor(NamedKey::Backspace);
-    case kTab: return keyFor(NamedKey::Tab);
-    case kReturn: return keyFor(NamedKey::Enter);
-    default: return charKey(byte);
+    case kDel:
+      return keyFor(NamedKey::Backspace);
+    case kTab:
+      return keyFor(NamedKey::Tab);
+    case kReturn:
+      return keyFor(NamedKey::Enter);
+    default:
+      return charKey(byte);
   }
 }
 
@@ -139,8 +155,10 @@ InputDecoder::Parsed InputDecoder::parseEscape(std::string_view in, bool timedOu
   const Parsed escape{Status::Complete, 1, keyFor(NamedKey::Escape)};
   if (in.size() == 1) return timedOut ? escape : Parsed{Status::Incomplete};
   switch (in[1]) {
-    case '[': return parseCsi(in, timedOut);
-    case 'O': return parseSs3(in, timedOut);
+    case '[':
+      return parseCsi(in, timedOut);
+    case 'O':
+      return parseSs3(in, timedOut);
     case 'P':  // DCS
     case ']':  // OSC
     case '_':  // APC
@@ -325,7 +343,8 @@ InputDecoder::Parsed InputDecoder::parseUtf8(std::string_view in, bool timedOut)
       return Parsed{Status::Complete, character.length, codePointKey(character.codePoint)};
     case Utf8Status::Incomplete:
       return timedOut ? Parsed{Status::Broken, in.size()} : Parsed{Status::Incomplete};
-    case Utf8Status::Invalid: break;
+    case Utf8Status::Invalid:
+      break;
   }
   return Parsed{Status::Broken, character.length > 0 ? character.length : 1};
 }

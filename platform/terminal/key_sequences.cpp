@@ -158,14 +158,14 @@ struct KeypadRow {
 };
 
 constexpr std::array kApplicationKeypad{
-    KeypadRow{'M', named(NamedKey::Enter, true)}, KeypadRow{'j', padCharacter('*', pad::kStar)},
-    KeypadRow{'k', padCharacter('+', pad::kPlus)}, KeypadRow{'m', padCharacter('-', pad::kMinus)},
+    KeypadRow{'M', named(NamedKey::Enter, true)},   KeypadRow{'j', padCharacter('*', pad::kStar)},
+    KeypadRow{'k', padCharacter('+', pad::kPlus)},  KeypadRow{'m', padCharacter('-', pad::kMinus)},
     KeypadRow{'n', padCharacter('.', pad::kPoint)}, KeypadRow{'o', padCharacter('/', pad::kSlash)},
-    KeypadRow{'p', padCharacter('0', pad::k0)},    KeypadRow{'q', padCharacter('1', pad::k1)},
-    KeypadRow{'r', padCharacter('2', pad::k2)},    KeypadRow{'s', padCharacter('3', pad::k3)},
-    KeypadRow{'t', padCharacter('4', pad::k4)},    KeypadRow{'u', padCharacter('5', pad::k5)},
-    KeypadRow{'v', padCharacter('6', pad::k6)},    KeypadRow{'w', padCharacter('7', pad::k7)},
-    KeypadRow{'x', padCharacter('8', pad::k8)},    KeypadRow{'y', padCharacter('9', pad::k9)},
+    KeypadRow{'p', padCharacter('0', pad::k0)},     KeypadRow{'q', padCharacter('1', pad::k1)},
+    KeypadRow{'r', padCharacter('2', pad::k2)},     KeypadRow{'s', padCharacter('3', pad::k3)},
+    KeypadRow{'t', padCharacter('4', pad::k4)},     KeypadRow{'u', padCharacter('5', pad::k5)},
+    KeypadRow{'v', padCharacter('6', pad::k6)},     KeypadRow{'w', padCharacter('7', pad::k7)},
+    KeypadRow{'x', padCharacter('8', pad::k8)},     KeypadRow{'y', padCharacter('9', pad::k9)},
 };
 
 // Bits of the modifier parameter (after taking 1 off).
@@ -186,11 +186,16 @@ std::optional<SequenceKey> findSequenceKey(Introducer introducer, int number, ch
 
 std::optional<KeyModifiers> tildeFinalModifiers(char final) {
   switch (final) {
-    case '~': return KeyModifiers{};
-    case '$': return KeyModifiers{true, false, false};
-    case '^': return KeyModifiers{false, true, false};
-    case '@': return KeyModifiers{true, true, false};
-    default: return std::nullopt;
+    case '~':
+      return KeyModifiers{};
+    case '$':
+      return KeyModifiers{true, false, false};
+    case '^':
+      return KeyModifiers{false, true, false};
+    case '@':
+      return KeyModifiers{true, true, false};
+    default:
+      return std::nullopt;
   }
 }
 

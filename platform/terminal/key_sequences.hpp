@@ -48,10 +48,10 @@ ModifierParameter decodeModifierParameter(int parameter);
 // "CSI 27 ; m ; code ~"): a named key, or a key of the numeric pad that
 // gives a character. Ordinary text keys are not in the table.
 struct CodeKey {
-  std::optional<NamedKey> key;    // set for a named key
-  std::uint8_t character = 0;     // otherwise the character it types
-  std::uint8_t scanCode = 0;      // and its PC scan code
-  bool numericPad = false;        // the key is on the numeric pad
+  std::optional<NamedKey> key;  // set for a named key
+  std::uint8_t character = 0;   // otherwise the character it types
+  std::uint8_t scanCode = 0;    // and its PC scan code
+  bool numericPad = false;      // the key is on the numeric pad
 };
 std::optional<CodeKey> findCodeKey(int code);
 

@@ -166,8 +166,12 @@ TEST(TerminalDecoder, Utf8TextBecomesCodePage437OrIsDropped) {
       {"box line", "\xe2\x94\x82", charKey(0xB3)},
   });
   EXPECT_TRUE(keysOf("\xe2\x82\xac").empty()) << "the euro sign has no PC character";
-  EXPECT_EQ(keysOf("\xff" "a"), std::vector<KeyEvent>{charKey('a')}) << "invalid byte dropped";
-  EXPECT_EQ(keysOf("a\xc3\xa9z"), (std::vector<KeyEvent>{charKey('a'), charKey(0x82), charKey('z')}));
+  EXPECT_EQ(keysOf("\xff"
+                   "a"),
+            std::vector<KeyEvent>{charKey('a')})
+      << "invalid byte dropped";
+  EXPECT_EQ(keysOf("a\xc3\xa9z"),
+            (std::vector<KeyEvent>{charKey('a'), charKey(0x82), charKey('z')}));
 }
 
 TEST(TerminalDecoder, KittyKeyboardProtocolCarriesLocksAndTellsThePads) {
@@ -185,8 +189,7 @@ TEST(TerminalDecoder, KittyKeyboardProtocolCarriesLocksAndTellsThePads) {
            withPad(charKey('8', 0x48), false, true)},
           {"letter with text", "\x1b[97;;97u", withLocks(charKey('a'), false)},
           {"shifted letter with text", "\x1b[97;2;65u", withLocks(charKey('A'), false)},
-          {"letter under CAPS Lock, no text", "\x1b[97;65u",
-           withLocks(charKey('A'), false, true)},
+          {"letter under CAPS Lock, no text", "\x1b[97;65u", withLocks(charKey('A'), false, true)},
           {"ctrl-c", "\x1b[99;5u", withLocks(keyFor(NamedKey::CtrlC), false)},
           {"enter", "\x1b[13u", withLocks(keyFor(NamedKey::Enter), false)},
           {"backspace", "\x1b[127u", withLocks(keyFor(NamedKey::Backspace), false)},
@@ -207,8 +210,8 @@ TEST(TerminalDecoder, WithoutKittyTheLocksAndPadStayUnknown) {
 }
 
 TEST(TerminalDecoder, SequencesSplitAcrossReads) {
-  const std::vector<std::string> inputs{"\x1b[1;5D", "\x1b[24;5~", "\x1bOP", "\x1b[[A",
-                                        "\x1b\x1b[A", "\xe2\x94\x82"};
+  const std::vector<std::string> inputs{"\x1b[1;5D", "\x1b[24;5~", "\x1bOP",
+                                        "\x1b[[A",   "\x1b\x1b[A", "\xe2\x94\x82"};
   for (const std::string& bytes : inputs) {
     for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
       SCOPED_TRACE(testing::PrintToString(bytes) + " cut at " + std::to_string(cut));
@@ -280,7 +283,8 @@ TEST(TerminalDecoder, RepliesToOurQueriesAreTakenOut) {
       {"DA1 of tmux", "\x1b[?1;2c", {TerminalReply::Kind::PrimaryAttributes, {1, 2}}},
       {"kitty keyboard flags", "\x1b[?0u", {TerminalReply::Kind::KittyKeyboardFlags, {0}}},
       {"kitty graphics OK", "\x1b_Gi=31;OK\x1b\\", {TerminalReply::Kind::KittyGraphics, {}, true}},
-      {"kitty graphics refused", "\x1b_Gi=31;ENOENT:no such file\x1b\\",
+      {"kitty graphics refused",
+       "\x1b_Gi=31;ENOENT:no such file\x1b\\",
        {TerminalReply::Kind::KittyGraphics, {}, false}},
       {"cell size", "\x1b[6;16;8t", {TerminalReply::Kind::CellSize, {16, 8}}},
   };
@@ -361,9 +365,8 @@ TEST(TerminalInputLoop, LoneEscapeArrivesAfterItsTimeoutNotAtTheDeadline) {
 }
 
 TEST(TerminalInputLoop, SplitSequenceIsWaitedForAndRepliesDoNotEndTheWait) {
-  ScriptedSource source({{milliseconds(0), "\x1b[?1;2c\x1b["},
-                         {milliseconds(30), "1;5"},
-                         {milliseconds(60), "A"}});
+  ScriptedSource source(
+      {{milliseconds(0), "\x1b[?1;2c\x1b["}, {milliseconds(30), "1;5"}, {milliseconds(60), "A"}});
   InputDecoder decoder;
   DecodedInput out;
   EXPECT_EQ(readInput(source, decoder, kStart + std::chrono::seconds(1), out),

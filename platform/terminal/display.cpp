@@ -1,0 +1,51 @@
+#include "platform/terminal/display.hpp"
+
+namespace platform::terminal {
+namespace {
+
+constexpr const char* kClearForNotice = "\x1b[0m\x1b[?25l\x1b[2J\x1b[H";
+
+}  // namespace
+
+Display::Display(bool trueColor) : text_(trueColor) {}
+
+void Display::invalidate() {
+  text_.invalidate();
+}
+
+std::string Display::smallWindowNotice(TerminalSize size) {
+  std::string notice = "Please make the window at least 80 x 25 (it is " +
+                       std::to_string(size.columns) + " x " + std::to_string(size.rows) + ").";
+  if (size.columns > 0 && notice.size() > static_cast<std::size_t>(size.columns)) {
+    notice.resize(static_cast<std::size_t>(size.columns));
+  }
+  return notice;
+}
+
+std::string Display::present(const Frame& frame, TerminalSize size) {
+  std::string out;
+  if (size.columns < kNeededColumns || size.rows < kNeededRows) {
+    // The program goes on; its screen is drawn again once there is room.
+    if (noticeShownFor_ != size) {
+      out = kClearForNotice + smallWindowNotice(size);
+      noticeShownFor_ = size;
+      text_.invalidate();
+    }
+    return out;
+  }
+  noticeShownFor_.reset();
+
+  const bool graphics = frame.graphics.mode() != 0;
+  if (graphics != inGraphics_) text_.invalidate();
+  inGraphics_ = graphics;
+  if (graphics) {
+    text_.render(blank_, out);
+    text_.placeCursor(false, 1, 1, out);
+    return out;
+  }
+  text_.render(frame.text, out);
+  text_.placeCursor(frame.cursorVisible, frame.text.row(), frame.text.column(), out);
+  return out;
+}
+
+}  // namespace platform::terminal

@@ -1,0 +1,45 @@
+// Everything one present() writes to the terminal, as one string: the text
+// screen (only what changed), the graphics modes, the cursor, and the
+// notice that asks for a larger window. Pure, so that tests can read the
+// bytes; the back end writes the result in one write().
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/frame.hpp"
+#include "platform/terminal/text_renderer.hpp"
+
+namespace platform::terminal {
+
+struct TerminalSize {
+  int columns = 80;
+  int rows = 25;
+  friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
+};
+
+class Display {
+ public:
+  static constexpr int kNeededColumns = 80;
+  static constexpr int kNeededRows = 25;
+
+  explicit Display(bool trueColor);
+
+  // The bytes that bring the terminal up to date with the frame; empty
+  // when it already shows it.
+  std::string present(const Frame& frame, TerminalSize size);
+  // What the terminal shows is no longer known (resize, continue after a
+  // stop): the next present draws everything.
+  void invalidate();
+
+  // The line shown while the window is smaller than 80 x 25.
+  static std::string smallWindowNotice(TerminalSize size);
+
+ private:
+  TextRenderer text_;
+  TextScreen blank_;  // the graphics modes, until pixels can be shown
+  bool inGraphics_ = false;
+  std::optional<TerminalSize> noticeShownFor_;
+};
+
+}  // namespace platform::terminal
