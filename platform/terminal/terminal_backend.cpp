@@ -1,0 +1,250 @@
+#include "platform/terminal/terminal_backend.hpp"
+
+#include <linux/kd.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <ctime>
+
+#include "platform/terminal/byte_source.hpp"
+#include "platform/terminal/last_screen.hpp"
+#include "platform/terminal/tty_io.hpp"
+
+namespace platform::terminal {
+namespace {
+
+constexpr const char* kEnterAlternateScreen = "\x1b[?1049h";
+constexpr const char* kLeaveAlternateScreen = "\x1b[?1049l";
+constexpr const char* kHideCursor = "\x1b[?25l";
+constexpr const char* kShowCursor = "\x1b[?25h";
+constexpr const char* kResetAttributes = "\x1b[0m";
+// Push the kitty keyboard flags 1 (disambiguate), 8 (all keys as escape
+// codes, with the lock state) and 16 (the text of the key); pop them.
+constexpr const char* kPushKittyKeyboard = "\x1b[>25u";
+constexpr const char* kPopKittyKeyboard = "\x1b[<u";
+constexpr const char* kRequestCursorPosition = "\x1b[6n";
+constexpr const char* kBell = "\a";
+constexpr std::size_t kReadChunk_bytes = 4096;
+
+bool showsNothing(const Frame& frame) {
+  return frame.graphics.mode() == 0 && lastScreenText(frame.text, false).empty();
+}
+
+}  // namespace
+
+// The terminal as a byte source: waits on the terminal and on the signal
+// pipe together.
+class TerminalBackend::TtySource : public ByteSource {
+ public:
+  TtySource(int fd, const SignalGuard& signals) : fd_(fd), signals_(signals) {}
+
+  ByteRead read(TimePoint deadline) override {
+    ByteRead result;
+    if (signals_.pending()) {
+      result.interrupted = true;
+      return result;
+    }
+    std::array<pollfd, 2> fds{pollfd{fd_, POLLIN, 0}, pollfd{signals_.wakeFd(), POLLIN, 0}};
+    const int ready = ::poll(fds.data(), fds.size(), timeoutUntil(deadline));
+    if (ready < 0) {
+      result.interrupted = signals_.pending();
+      return result;
+    }
+    if ((fds[1].revents & POLLIN) != 0) result.interrupted = true;
+    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+      std::array<char, kReadChunk_bytes> buffer{};
+      const ssize_t got = ::read(fd_, buffer.data(), buffer.size());
+      if (got > 0) {
+        result.bytes.assign(buffer.data(), static_cast<std::size_t>(got));
+      } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+        result.closed = true;
+      }
+    }
+    return result;
+  }
+
+  TimePoint now() override { return MonotonicClock::now(); }
+
+ private:
+  // Milliseconds to the deadline, rounded up so that a wait never ends
+  // just before it.
+  static int timeoutUntil(TimePoint deadline) {
+    const auto left = deadline - MonotonicClock::now();
+    if (left <= MonotonicClock::duration::zero()) return 0;
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    return ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
+  }
+
+  int fd_;
+  const SignalGuard& signals_;
+};
+
+TerminalBackend::TerminalBackend(const TerminalOptions& options)
+    : inFd_(options.inFd),
+      outFd_(options.outFd),
+      signals_(options.outFd),
+      modes_(options.inFd, options.outFd, signals_),
+      source_(std::make_unique<TtySource>(options.inFd, signals_)) {
+  modes_.enterRawMode();
+  if (options.screenInherited) {
+    modes_.adopt(TerminalChange::AlternateScreen, kEnterAlternateScreen, kLeaveAlternateScreen);
+  } else {
+    modes_.change(TerminalChange::AlternateScreen, kEnterAlternateScreen, kLeaveAlternateScreen);
+  }
+  modes_.change(TerminalChange::HiddenCursor, kHideCursor, kShowCursor);
+  modes_.change(TerminalChange::Attributes, "", kResetAttributes);
+  waitingForFirstDrawing_ = options.screenInherited;
+  window_ = readWindowMetrics(outFd_);
+
+  queryTerminal(options.environment);
+  capabilities_ = computeCapabilities(options.environment, replies_, window_);
+  if (capabilities_.kittyKeyboard) {
+    modes_.change(TerminalChange::KittyKeyboard, kPushKittyKeyboard, kPopKittyKeyboard);
+    decoder_.setKittyKeyboard(true);
+  }
+  display_.emplace(capabilities_.trueColor);
+}
+
+TerminalBackend::~TerminalBackend() = default;
+
+void TerminalBackend::queryTerminal(const TerminalEnvironment& environment) {
+  writeAll(outFd_, startupQuery(environment));
+  const TimePoint deadline = MonotonicClock::now() + kQueryTimeout;
+  while (!replies_.complete()) {
+    handleSignals(true);
+    DecodedInput decoded;
+    const InputStop stop = readInput(*source_, decoder_, deadline, decoded);
+    for (const TerminalReply& reply : decoded.replies) replies_.take(reply);
+    // Keys typed meanwhile are kept for the program.
+    typedDuringStart_.insert(typedDuringStart_.end(), decoded.keys.begin(), decoded.keys.end());
+    if (stop == InputStop::Deadline || stop == InputStop::Closed) break;
+  }
+}
+
+void TerminalBackend::drainReplies() {
+  writeAll(outFd_, kRequestCursorPosition);
+  decoder_.expectCursorPosition();
+  const TimePoint deadline = MonotonicClock::now() + kDrainTimeout;
+  while (true) {
+    handleSignals(false);
+    DecodedInput decoded;
+    const InputStop stop = readInput(*source_, decoder_, deadline, decoded);
+    for (const TerminalReply& reply : decoded.replies) {
+      if (reply.kind == TerminalReply::Kind::CursorPosition) return;
+    }
+    if (stop == InputStop::Deadline || stop == InputStop::Closed) return;
+  }
+}
+
+void TerminalBackend::handleSignals(bool mayUnwind) {
+  if (!signals_.pending()) return;
+  const SignalEvents events = signals_.take();
+  if (events.terminate != 0 && mayUnwind) throw TerminationRequest{events.terminate};
+  if (events.continued) {
+    // The shell may have changed the terminal while we were stopped.
+    modes_.reapply();
+  }
+  if (events.continued || events.resized) {
+    window_ = readWindowMetrics(outFd_);
+    if (display_) display_->invalidate();
+    repaint();
+  }
+}
+
+void TerminalBackend::repaint() {
+  if (last_.text == nullptr || waitingForFirstDrawing_ || !display_) return;
+  const Frame frame{*last_.text, *last_.graphics, last_.cursorVisible};
+  writeAll(outFd_, display_->present(frame, size()));
+}
+
+void TerminalBackend::present(const Frame& frame) {
+  handleSignals(true);
+  last_ = LastFrame{&frame.text, &frame.graphics, frame.cursorVisible};
+  if (waitingForFirstDrawing_) {
+    if (showsNothing(frame)) return;
+    waitingForFirstDrawing_ = false;
+  }
+  const std::string bytes = display_->present(frame, size());
+  if (!bytes.empty()) writeAll(outFd_, bytes);
+}
+
+void TerminalBackend::readKeys(TimePoint deadline, bool /*wantKey*/, std::vector<KeyEvent>& out) {
+  if (!typedDuringStart_.empty()) {
+    out.insert(out.end(), typedDuringStart_.begin(), typedDuringStart_.end());
+    typedDuringStart_.clear();
+    return;
+  }
+  while (true) {
+    handleSignals(true);
+    DecodedInput decoded;
+    const InputStop stop = readInput(*source_, decoder_, deadline, decoded);
+    // Replies that come after the start-up query gave up are dropped here.
+    for (const KeyEvent& key : decoded.keys) {
+      noteLocks(key);
+      out.push_back(key);
+    }
+    if (stop == InputStop::Closed) throw TerminationRequest{SIGHUP};
+    if (!decoded.keys.empty() || stop == InputStop::Deadline) return;
+  }
+}
+
+void TerminalBackend::noteLocks(const KeyEvent& key) {
+  if (key.numLock) kittyLocks_.numLock = key.numLock;
+  if (key.capsLock) kittyLocks_.capsLock = key.capsLock;
+}
+
+TimePoint TerminalBackend::now() {
+  return MonotonicClock::now();
+}
+
+CivilTime TerminalBackend::wallClock() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  constexpr int kTmYearBase = 1900;
+  return CivilTime{local.tm_year + kTmYearBase,
+                   local.tm_mon + 1,
+                   local.tm_mday,
+                   local.tm_hour,
+                   local.tm_min,
+                   local.tm_sec};
+}
+
+void TerminalBackend::beep() {
+  writeAll(outFd_, kBell);
+}
+
+LockState TerminalBackend::lockState() {
+  if (capabilities_.linuxConsole) {
+    char flags = 0;
+    if (::ioctl(inFd_, KDGKBLED, &flags) == 0) {
+      return LockState{(flags & LED_NUM) != 0, (flags & LED_CAP) != 0};
+    }
+  }
+  return kittyLocks_;
+}
+
+void TerminalBackend::finish(const TextScreen& lastScreen) {
+  signals_.cancelForcedExit();
+  drainReplies();
+  last_ = LastFrame{};
+  modes_.undo();
+  writeAll(outFd_, lastScreenText(lastScreen, capabilities_.trueColor));
+}
+
+void TerminalBackend::handOver() {
+  signals_.cancelForcedExit();
+  drainReplies();
+  last_ = LastFrame{};
+  modes_.undo({TerminalChange::AlternateScreen, TerminalChange::HiddenCursor});
+}
+
+void TerminalBackend::restoreAll() {
+  modes_.undo();
+}
+
+}  // namespace platform::terminal
