@@ -7,10 +7,17 @@ constexpr const char* kClearForNotice = "\x1b[0m\x1b[?25l\x1b[2J\x1b[H";
 
 }  // namespace
 
-Display::Display(bool trueColor) : text_(trueColor) {}
+Display::Display(const DisplayOptions& options) : options_(options), text_(options.trueColor) {}
 
 void Display::invalidate() {
   text_.invalidate();
+  graphics_.invalidate();
+}
+
+GraphicsTarget Display::targetFor(TerminalSize size) const {
+  return GraphicsTarget{
+      options_.graphics, options_.cellWidth_px, options_.cellHeight_px, size.columns,
+      size.rows,         options_.trueColor};
 }
 
 std::string Display::smallWindowNotice(TerminalSize size) {
@@ -27,7 +34,9 @@ std::string Display::present(const Frame& frame, TerminalSize size) {
   if (size.columns < kNeededColumns || size.rows < kNeededRows) {
     // The program goes on; its screen is drawn again once there is room.
     if (noticeShownFor_ != size) {
-      out = kClearForNotice + smallWindowNotice(size);
+      if (inGraphics_) out += graphics_.leave();
+      inGraphics_ = false;
+      out += kClearForNotice + smallWindowNotice(size);
       noticeShownFor_ = size;
       text_.invalidate();
     }
@@ -36,12 +45,21 @@ std::string Display::present(const Frame& frame, TerminalSize size) {
   noticeShownFor_.reset();
 
   const bool graphics = frame.graphics.mode() != 0;
-  if (graphics != inGraphics_) text_.invalidate();
-  inGraphics_ = graphics;
   if (graphics) {
-    text_.render(blank_, out);
-    text_.placeCursor(false, 1, 1, out);
+    if (!inGraphics_) text_.invalidate();  // the page covers the text
+    inGraphics_ = true;
+    const std::string page = graphics_.present(frame, targetFor(size));
+    if (!page.empty()) {
+      text_.placeCursor(false, 1, 1, out);
+      out += page;
+    }
     return out;
+  }
+  if (inGraphics_) {
+    // Back to the text mode: the images go and the text is drawn in full.
+    out += graphics_.leave();
+    text_.invalidate();
+    inGraphics_ = false;
   }
   text_.render(frame.text, out);
   text_.placeCursor(frame.cursorVisible, frame.text.row(), frame.text.column(), out);

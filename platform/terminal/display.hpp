@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/frame.hpp"
+#include "platform/settings.hpp"
+#include "platform/terminal/graphics_presenter.hpp"
 #include "platform/terminal/text_renderer.hpp"
 
 namespace platform::terminal {
@@ -18,26 +20,37 @@ struct TerminalSize {
   friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
 };
 
+// How the terminal shows colours and pixels (from Capabilities).
+struct DisplayOptions {
+  bool trueColor = false;
+  GraphicsMethod graphics = GraphicsMethod::Text;
+  int cellWidth_px = 0;
+  int cellHeight_px = 0;
+};
+
 class Display {
  public:
   static constexpr int kNeededColumns = 80;
   static constexpr int kNeededRows = 25;
 
-  explicit Display(bool trueColor);
+  explicit Display(const DisplayOptions& options);
 
   // The bytes that bring the terminal up to date with the frame; empty
   // when it already shows it.
   std::string present(const Frame& frame, TerminalSize size);
   // What the terminal shows is no longer known (resize, continue after a
-  // stop): the next present draws everything.
+  // stop): the next present draws everything, pixels included.
   void invalidate();
 
   // The line shown while the window is smaller than 80 x 25.
   static std::string smallWindowNotice(TerminalSize size);
 
  private:
+  GraphicsTarget targetFor(TerminalSize size) const;
+
+  DisplayOptions options_;
   TextRenderer text_;
-  TextScreen blank_;  // the graphics modes, until pixels can be shown
+  GraphicsPresenter graphics_;
   bool inGraphics_ = false;
   std::optional<TerminalSize> noticeShownFor_;
 };

@@ -106,7 +106,8 @@ TerminalBackend::TerminalBackend(const TerminalOptions& options)
     modes_.change(TerminalChange::KittyKeyboard, kPushKittyKeyboard, kPopKittyKeyboard);
     decoder_.setKittyKeyboard(true);
   }
-  display_.emplace(capabilities_.trueColor);
+  display_.emplace(DisplayOptions{capabilities_.trueColor, capabilities_.graphics,
+                                  capabilities_.cellWidth_px, capabilities_.cellHeight_px});
 }
 
 TerminalBackend::~TerminalBackend() = default;

@@ -208,7 +208,8 @@ void fillMenu(TextScreen& screen) {
 }
 
 struct Rig {
-  explicit Rig(bool trueColor = false) : display(trueColor), terminal(trueColor) {}
+  explicit Rig(bool trueColor = false)
+      : display(DisplayOptions{trueColor, GraphicsMethod::Text, 8, 16}), terminal(trueColor) {}
   std::string present(bool cursor = false, TerminalSize size = kStandard) {
     const std::string bytes = display.present(Frame{text, graphics, cursor}, size);
     terminal.apply(bytes);
@@ -382,16 +383,24 @@ TEST(TerminalDisplay, NoticeFitsANarrowWindow) {
   EXPECT_EQ(Display::smallWindowNotice({20, 10}), "Please make the wind");
 }
 
-TEST(TerminalDisplay, ReturningFromGraphicsRedrawsTheTextScreenInFull) {
+TEST(TerminalDisplay, GraphicsPageWithTheCursorHiddenThenTheTextScreenInFull) {
   Rig rig;
   fillMenu(rig.text);
-  rig.present();
+  rig.present(true);
   rig.graphics.setMode(2);
-  rig.present();
+  rig.text.setLayout(80, 25);
+  const std::string page = rig.display.present(Frame{rig.text, rig.graphics, true}, kStandard);
+  EXPECT_NE(page, "");
+  EXPECT_NE(page.find("\x1b[?25l"), std::string::npos) << "no cursor over the graph";
+  EXPECT_EQ(rig.display.present(Frame{rig.text, rig.graphics, true}, kStandard), "")
+      << "an unchanged page is not sent again";
   rig.graphics.setMode(0);
-  const std::string back = rig.present();
-  EXPECT_NE(back.find("\x1b[2J"), std::string::npos);
-  EXPECT_TRUE(rig.terminal.shows(rig.text));
+  rig.text.setLayout(80, 24);
+  fillMenu(rig.text);
+  const std::string back = rig.display.present(Frame{rig.text, rig.graphics, false}, kStandard);
+  rig.terminal = VirtualTerminal(false);
+  rig.terminal.apply(back.substr(back.rfind("\x1b[0m\x1b[2J")));
+  EXPECT_TRUE(rig.terminal.shows(rig.text)) << "drawn in full after the page";
 }
 
 TEST(TerminalDisplay, InvalidateDrawsEverythingAgain) {
