@@ -1,0 +1,134 @@
+// The terminal back end in a real terminal (tmux): the screen, keys from
+// the terminal to inkey, the hand-over to another program, the notice in a
+// small window, and the terminal restored after a normal end and after
+// SIGTERM and SIGHUP.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/tmux_session.hpp"
+
+namespace {
+
+using test_support::TmuxSession;
+
+const std::filesystem::path kKeyecho = std::filesystem::path(NUMOLOG_BIN_DIR) / "keyecho";
+constexpr const char* kTitle = "KEYECHO ready";
+
+class TerminalEndToEnd : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    tmux_.emplace(std::vector<std::string>{kKeyecho.string()},
+                  test_support::TmuxOptions{.directory = kKeyecho.parent_path()});
+    ASSERT_TRUE(tmux_->waitForText(kTitle)) << tmux_->screenText();
+  }
+
+  // Sends the keys and waits until the program reports `echo` as the last key.
+  void expectEcho(std::initializer_list<std::string_view> keys, const std::string& echo) {
+    tmux_->sendKeys(keys);
+    EXPECT_TRUE(tmux_->waitForText("last: " + echo)) << tmux_->screenText();
+  }
+  void expectEchoOfText(std::string_view text, const std::string& echo) {
+    tmux_->type(text);
+    EXPECT_TRUE(tmux_->waitForText("last: " + echo)) << tmux_->screenText();
+  }
+
+  // After the end: cooked mode, cursor shown, the main screen.
+  void expectTerminalRestored() {
+    ASSERT_TRUE(tmux_->waitForExit());
+    EXPECT_TRUE(test_support::sttyShowsCookedMode(tmux_->sttyAfterExit()))
+        << tmux_->sttyAfterExit();
+    EXPECT_FALSE(tmux_->alternateScreen());
+    EXPECT_TRUE(tmux_->cursorVisible());
+  }
+
+  std::optional<TmuxSession> tmux_;
+};
+
+TEST_F(TerminalEndToEnd, ShowsTheScreenInTheAlternateScreen) {
+  EXPECT_TRUE(tmux_->alternateScreen());
+  const std::vector<std::string> rows = tmux_->screen();
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[0].rfind(kTitle, 0), 0u) << "the title on row 1, column 1";
+}
+
+TEST_F(TerminalEndToEnd, KeysTravelFromTheTerminalToInkey) {
+  expectEchoOfText("a", "character 97");
+  expectEchoOfText("Z", "character 90");
+  expectEchoOfText("\xc3\xa9", "character 130");  // e acute in code page 437
+  expectEcho({"Up"}, "extended 72");
+  expectEcho({"Left"}, "extended 75");
+  expectEcho({"C-Right"}, "extended 116");
+  expectEcho({"PPage"}, "extended 73");
+  expectEcho({"NPage"}, "extended 81");
+  expectEcho({"Home"}, "extended 71");
+  expectEcho({"End"}, "extended 79");
+  expectEcho({"IC"}, "extended 82");
+  expectEcho({"DC"}, "extended 83");
+  expectEcho({"F1"}, "extended 59");
+  expectEcho({"F2"}, "extended 60");
+  expectEcho({"F10"}, "extended 68");
+  expectEcho({"F12"}, "extended 134");
+  expectEcho({"S-F2"}, "extended 85");
+  expectEcho({"Enter"}, "character 13");
+  expectEcho({"BSpace"}, "character 8");
+  expectEcho({"Tab"}, "character 9");
+  expectEcho({"Escape"}, "character 27");
+  expectEcho({"C-c"}, "character 3");  // no signal: the terminal runs without signal keys
+}
+
+TEST_F(TerminalEndToEnd, NormalEndRestoresTheTerminalAndLeavesTheLastScreen) {
+  expectEchoOfText("x", "character 120");
+  tmux_->type("q");
+  expectTerminalRestored();
+  EXPECT_EQ(tmux_->exitStatus(), 0);
+  const std::string screen = tmux_->screenText();
+  EXPECT_NE(screen.find(kTitle), std::string::npos) << screen;
+  EXPECT_NE(screen.find("character 120"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("keyecho ends"), std::string::npos) << screen;
+}
+
+TEST_F(TerminalEndToEnd, SigtermRestoresTheTerminalAndEndsByTheSignal) {
+  tmux_->signalProgram(SIGTERM);
+  expectTerminalRestored();
+  EXPECT_EQ(tmux_->exitStatus(), 128 + SIGTERM);
+  EXPECT_NE(tmux_->screenText().find(kTitle), std::string::npos) << tmux_->screenText();
+}
+
+TEST_F(TerminalEndToEnd, SighupRestoresTheTerminalAndEndsByTheSignal) {
+  tmux_->signalProgram(SIGHUP);
+  expectTerminalRestored();
+  EXPECT_EQ(tmux_->exitStatus(), 128 + SIGHUP);
+}
+
+TEST_F(TerminalEndToEnd, HandsOverToTheNextProgramAndKeepsTheTerminalRight) {
+  expectEchoOfText("a", "character 97");
+  tmux_->type("r");
+  // The new copy draws its own screen: the log of the first one is gone.
+  ASSERT_TRUE(tmux_->waitUntil([](const std::vector<std::string>& rows) {
+    return rows.size() > 3 && rows[0].rfind(kTitle, 0) == 0 && rows[3].empty() &&
+           rows[1].find("handing over") == std::string::npos;
+  })) << tmux_->screenText();
+  EXPECT_TRUE(tmux_->alternateScreen());
+  expectEcho({"Down"}, "extended 80");
+  tmux_->type("q");
+  expectTerminalRestored();
+  EXPECT_EQ(tmux_->exitStatus(), 0);
+}
+
+TEST_F(TerminalEndToEnd, SmallWindowShowsANoticeAndTheScreenComesBack) {
+  expectEchoOfText("k", "character 107");
+  tmux_->resize(60, 20);
+  EXPECT_TRUE(tmux_->waitForText("Please make the window at least 80 x 25")) << tmux_->screenText();
+  tmux_->type("m");  // read while the notice hides the screen
+  tmux_->resize(80, 25);
+  ASSERT_TRUE(tmux_->waitForText("last: character 109")) << tmux_->screenText();
+  EXPECT_NE(tmux_->screenText().find(kTitle), std::string::npos);
+}
+
+}  // namespace
