@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The CPU a program takes while it waits for a key in an inkey() loop: the
+# key echo test program runs in tmux for a while with nobody typing.
+# Target: under 0.5 % of one core.
+#   bench/idle_cpu.sh [bin-dir] [seconds]      (default: build/bin 10)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+bin=${1:-$here/build/bin}
+seconds=${2:-10}
+program=$bin/keyecho
+[ -x "$program" ] || { echo "no $program: build the target keyecho first" >&2; exit 1; }
+command -v tmux >/dev/null || { echo "tmux is needed" >&2; exit 1; }
+
+socket=numolog-idle-$$
+trap 'tmux -L "$socket" kill-server 2>/dev/null || true' EXIT
+tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 "exec '$program'"
+sleep 1  # past the start-up
+pid=$(tmux -L "$socket" display-message -p '#{pane_pid}')
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+before=$(cpu_ticks "$pid")
+sleep "$seconds"
+after=$(cpu_ticks "$pid")
+hz=$(getconf CLK_TCK)
+awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" 'BEGIN {
+  percent = t / hz / s * 100
+  printf "idle CPU: %.2f %% of one core over %d s (target under 0.5 %%)\n", percent, s
+  exit percent < 0.5 ? 0 : 1
+}'
