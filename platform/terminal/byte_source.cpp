@@ -10,6 +10,7 @@ InputStop readInput(ByteSource& source, InputDecoder& decoder, TimePoint deadlin
     const TimePoint now = source.now();
     decoder.advance(now, out);
     if (!out.keys.empty()) return InputStop::KeysArrived;
+    if (!out.replies.empty()) return InputStop::RepliesArrived;
     if (now >= deadline) return InputStop::Deadline;
     // Wake for the ESC timeout too, so that a lone ESC is not held back
     // until the caller's deadline.
@@ -18,7 +19,10 @@ InputStop readInput(ByteSource& source, InputDecoder& decoder, TimePoint deadlin
     ByteRead got = source.read(wake);
     if (!got.bytes.empty()) decoder.feed(got.bytes, source.now(), out);
     if (got.closed) return InputStop::Closed;
-    if (got.interrupted) return out.keys.empty() ? InputStop::Interrupted : InputStop::KeysArrived;
+    if (got.interrupted) {
+      if (!out.keys.empty()) return InputStop::KeysArrived;
+      return out.replies.empty() ? InputStop::Interrupted : InputStop::RepliesArrived;
+    }
   }
 }
 

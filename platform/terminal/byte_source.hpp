@@ -25,11 +25,11 @@ class ByteSource {
 };
 
 // Why readInput() returned.
-enum class InputStop { KeysArrived, Deadline, Interrupted, Closed };
+enum class InputStop { KeysArrived, RepliesArrived, Deadline, Interrupted, Closed };
 
-// Reads and decodes until a key has arrived (returning at once when one is
-// decoded already), `deadline` has passed, a signal interrupted the wait or
-// the terminal closed. Replies are collected as they come.
+// Reads and decodes until a key or a reply has arrived (returning at once
+// when one is decoded already), `deadline` has passed, a signal interrupted
+// the wait or the terminal closed.
 InputStop readInput(ByteSource& source, InputDecoder& decoder, TimePoint deadline,
                     DecodedInput& out);
 

@@ -29,6 +29,7 @@ struct HandlerState {
   volatile sig_atomic_t resized = 0;
   volatile sig_atomic_t continued = 0;
   volatile sig_atomic_t terminate = 0;
+  volatile sig_atomic_t terminateTaken = 0;  // take() has reported it
   volatile sig_atomic_t installed = 0;
 };
 HandlerState state;
@@ -157,6 +158,7 @@ SignalGuard::SignalGuard(int terminalFd) {
   state.resized = 0;
   state.continued = 0;
   state.terminate = 0;
+  state.terminateTaken = 0;
   state.undoLength = 0;
   state.haveSaved = 0;
   state.installed = 1;
@@ -185,7 +187,8 @@ SignalGuard::~SignalGuard() {
 }
 
 bool SignalGuard::pending() const {
-  return state.resized != 0 || state.continued != 0 || state.terminate != 0;
+  return state.resized != 0 || state.continued != 0 ||
+         (state.terminate != 0 && state.terminateTaken == 0);
 }
 
 SignalEvents SignalGuard::take() {
@@ -199,6 +202,7 @@ SignalEvents SignalGuard::take() {
   state.resized = 0;
   state.continued = 0;
   // `terminate` stays set: a second signal forces the exit.
+  if (events.terminate != 0) state.terminateTaken = 1;
   return events;
 }
 

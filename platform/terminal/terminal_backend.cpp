@@ -233,8 +233,7 @@ void TerminalBackend::finish(const TextScreen& lastScreen) {
   signals_.cancelForcedExit();
   drainReplies();
   last_ = LastFrame{};
-  modes_.undo();
-  writeAll(outFd_, lastScreenText(lastScreen, capabilities_.trueColor));
+  modes_.undo({}, lastScreenText(lastScreen, capabilities_.trueColor));
 }
 
 void TerminalBackend::handOver() {

@@ -45,7 +45,7 @@ void TerminalModes::adopt(TerminalChange what, std::string set, std::string undo
   publish();
 }
 
-void TerminalModes::undo(std::initializer_list<TerminalChange> keep) {
+void TerminalModes::undo(std::initializer_list<TerminalChange> keep, std::string_view epilogue) {
   std::string bytes;
   bool restoreAttributes = false;
   std::vector<Entry> kept;
@@ -62,6 +62,7 @@ void TerminalModes::undo(std::initializer_list<TerminalChange> keep) {
   }
   entries_ = std::move(kept);
   publish();
+  bytes += epilogue;
   writeAll(outFd_, bytes);
   // TCSADRAIN: the undo bytes reach the terminal under the attributes they
   // were written for.

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/terminal/signal_guard.hpp"
@@ -33,8 +34,10 @@ class TerminalModes {
   // Records a change that is in force already (the alternate screen that
   // the program before this one left) without writing `set` now.
   void adopt(TerminalChange what, std::string set, std::string undo);
-  // Undoes every change that is not in `keep`, newest first, and forgets it.
-  void undo(std::initializer_list<TerminalChange> keep = {});
+  // Undoes every change that is not in `keep`, newest first, and forgets
+  // it; `epilogue` is written after the undo bytes, before the terminal
+  // attributes go back (so its line ends are taken as they are).
+  void undo(std::initializer_list<TerminalChange> keep = {}, std::string_view epilogue = {});
   // After a stop: sets every recorded change again, oldest first.
   void reapply();
   bool has(TerminalChange what) const;

@@ -364,16 +364,27 @@ TEST(TerminalInputLoop, LoneEscapeArrivesAfterItsTimeoutNotAtTheDeadline) {
   EXPECT_EQ(source.now(), kStart + InputDecoder::kEscapeTimeout);
 }
 
-TEST(TerminalInputLoop, SplitSequenceIsWaitedForAndRepliesDoNotEndTheWait) {
+TEST(TerminalInputLoop, SplitSequenceIsWaitedFor) {
   ScriptedSource source(
-      {{milliseconds(0), "\x1b[?1;2c\x1b["}, {milliseconds(30), "1;5"}, {milliseconds(60), "A"}});
+      {{milliseconds(0), "\x1b["}, {milliseconds(30), "1;5"}, {milliseconds(60), "A"}});
   InputDecoder decoder;
   DecodedInput out;
   EXPECT_EQ(readInput(source, decoder, kStart + std::chrono::seconds(1), out),
             InputStop::KeysArrived);
   EXPECT_EQ(out.keys, std::vector<KeyEvent>{keyFor(NamedKey::Up, kCtrl)});
-  EXPECT_EQ(out.replies.size(), 1u);
   EXPECT_EQ(source.now(), kStart + milliseconds(60));
+}
+
+TEST(TerminalInputLoop, AReplyEndsTheWaitAtOnce) {
+  // The start-up query waits for the DA1 reply, not for its timeout.
+  ScriptedSource source({{milliseconds(5), "\x1b[?1;2c"}, {milliseconds(500), "x"}});
+  InputDecoder decoder;
+  DecodedInput out;
+  EXPECT_EQ(readInput(source, decoder, kStart + std::chrono::seconds(1), out),
+            InputStop::RepliesArrived);
+  EXPECT_EQ(out.replies.size(), 1u);
+  EXPECT_TRUE(out.keys.empty());
+  EXPECT_EQ(source.now(), kStart + milliseconds(5));
 }
 
 TEST(TerminalInputLoop, DeadlineWithNothingTyped) {
