@@ -6,12 +6,15 @@ namespace platform::terminal {
 
 InputStop readInput(ByteSource& source, InputDecoder& decoder, TimePoint deadline,
                     DecodedInput& out) {
+  // What is waiting already is read even when the deadline has passed.
+  bool looked = false;
   while (true) {
     const TimePoint now = source.now();
     decoder.advance(now, out);
     if (!out.keys.empty()) return InputStop::KeysArrived;
     if (!out.replies.empty()) return InputStop::RepliesArrived;
-    if (now >= deadline) return InputStop::Deadline;
+    if (now >= deadline && looked) return InputStop::Deadline;
+    looked = true;
     // Wake for the ESC timeout too, so that a lone ESC is not held back
     // until the caller's deadline.
     TimePoint wake = deadline;

@@ -29,7 +29,8 @@ enum class InputStop { KeysArrived, RepliesArrived, Deadline, Interrupted, Close
 
 // Reads and decodes until a key or a reply has arrived (returning at once
 // when one is decoded already), `deadline` has passed, a signal interrupted
-// the wait or the terminal closed.
+// the wait or the terminal closed. Bytes already waiting are read even when
+// the deadline has passed (a deadline of now polls).
 InputStop readInput(ByteSource& source, InputDecoder& decoder, TimePoint deadline,
                     DecodedInput& out);
 

@@ -387,6 +387,17 @@ TEST(TerminalInputLoop, AReplyEndsTheWaitAtOnce) {
   EXPECT_EQ(source.now(), kStart + milliseconds(5));
 }
 
+TEST(TerminalInputLoop, ADeadlineOfNowStillReadsWhatIsWaiting) {
+  ScriptedSource source({{milliseconds(0), "k"}});
+  InputDecoder decoder;
+  DecodedInput out;
+  EXPECT_EQ(readInput(source, decoder, kStart, out), InputStop::KeysArrived);
+  EXPECT_EQ(out.keys, std::vector<KeyEvent>{charKey('k')});
+  out.keys.clear();
+  EXPECT_EQ(readInput(source, decoder, kStart, out), InputStop::Deadline);
+  EXPECT_EQ(source.reads, 2) << "one look each time, no more";
+}
+
 TEST(TerminalInputLoop, DeadlineWithNothingTyped) {
   ScriptedSource source({{milliseconds(500), "x"}});
   InputDecoder decoder;
