@@ -139,6 +139,11 @@ void InputDecoder::decode(bool timedOut, DecodedInput& out) {
     at += parsed.length;
     if (parsed.key) out.keys.push_back(*parsed.key);
     if (parsed.reply) out.replies.push_back(std::move(*parsed.reply));
+    if (parsed.key && parsed.key->numLock) {
+      out.locks = LockState{parsed.key->numLock, parsed.key->capsLock};
+    } else if (parsed.locks) {
+      out.locks = parsed.locks;
+    }
   }
   pending_.erase(0, at);
 }
@@ -250,6 +255,10 @@ InputDecoder::Parsed InputDecoder::interpretCsi(const Fields& fields, char marke
   if (final == 'u') {
     parsed.key = codeKey(fields);
     parsed.fromSequence = true;
+    if (kittyKeyboard_) {
+      const ModifierParameter parameter = decodeModifierParameter(fields.get(1, 1));
+      parsed.locks = LockState{parameter.numLock, parameter.capsLock};
+    }
     return parsed;
   }
   parsed.fromSequence = true;

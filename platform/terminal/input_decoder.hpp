@@ -25,6 +25,9 @@ namespace platform::terminal {
 struct DecodedInput {
   std::vector<KeyEvent> keys;
   std::vector<TerminalReply> replies;
+  // The lock state the latest kitty protocol event told, including the
+  // events of keys that are no PC keys (Shift alone, the lock keys).
+  std::optional<LockState> locks;
 };
 
 class InputDecoder {
@@ -61,6 +64,7 @@ class InputDecoder {
     std::size_t length = 0;  // bytes taken (Complete, Broken)
     std::optional<KeyEvent> key;
     std::optional<TerminalReply> reply;
+    std::optional<LockState> locks;
     bool fromSequence = false;  // the key came from an escape sequence
   };
   struct Fields;

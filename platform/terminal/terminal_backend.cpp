@@ -122,6 +122,7 @@ void TerminalBackend::queryTerminal(const TerminalEnvironment& environment) {
     for (const TerminalReply& reply : decoded.replies) replies_.take(reply);
     // Keys typed meanwhile are kept for the program.
     typedDuringStart_.insert(typedDuringStart_.end(), decoded.keys.begin(), decoded.keys.end());
+    if (decoded.locks) kittyLocks_ = *decoded.locks;
     if (stop == InputStop::Deadline || stop == InputStop::Closed) break;
   }
 }
@@ -184,18 +185,11 @@ void TerminalBackend::readKeys(TimePoint deadline, bool /*wantKey*/, std::vector
     DecodedInput decoded;
     const InputStop stop = readInput(*source_, decoder_, deadline, decoded);
     // Replies that come after the start-up query gave up are dropped here.
-    for (const KeyEvent& key : decoded.keys) {
-      noteLocks(key);
-      out.push_back(key);
-    }
+    if (decoded.locks) kittyLocks_ = *decoded.locks;
+    out.insert(out.end(), decoded.keys.begin(), decoded.keys.end());
     if (stop == InputStop::Closed) throw TerminationRequest{SIGHUP};
     if (!decoded.keys.empty() || stop == InputStop::Deadline) return;
   }
-}
-
-void TerminalBackend::noteLocks(const KeyEvent& key) {
-  if (key.numLock) kittyLocks_.numLock = key.numLock;
-  if (key.capsLock) kittyLocks_.capsLock = key.capsLock;
 }
 
 TimePoint TerminalBackend::now() {

@@ -82,7 +82,6 @@ class TerminalBackend : public Backend {
   void drainReplies();
   void handleSignals(bool mayUnwind);
   void repaint();
-  void noteLocks(const KeyEvent& key);
   TerminalSize size() const { return TerminalSize{window_.columns, window_.rows}; }
 
   int inFd_;
@@ -98,7 +97,7 @@ class TerminalBackend : public Backend {
   std::vector<KeyEvent> typedDuringStart_;
   LastFrame last_;
   bool waitingForFirstDrawing_ = false;
-  LockState kittyLocks_;
+  LockState kittyLocks_;  // as the latest kitty protocol event told
 };
 
 }  // namespace platform::terminal

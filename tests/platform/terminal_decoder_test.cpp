@@ -202,6 +202,20 @@ TEST(TerminalDecoder, KittyKeyboardProtocolCarriesLocksAndTellsThePads) {
   EXPECT_TRUE(keysOf("\x1b[97;1:3u", kitty).empty()) << "release events are ignored";
 }
 
+TEST(TerminalDecoder, KittyEventsOfTheLockKeysTellTheLockState) {
+  // Pressing NUM Lock is no PC key, but the event tells the new state.
+  const DecodedInput numLock = decodeAll("\x1b[57360;129u", true);
+  EXPECT_TRUE(numLock.keys.empty());
+  ASSERT_TRUE(numLock.locks.has_value());
+  EXPECT_EQ(numLock.locks->numLock, true);
+  EXPECT_EQ(numLock.locks->capsLock, false);
+  const DecodedInput latest = decodeAll("\x1b[97;65u\x1b[57441;2u", true);
+  ASSERT_TRUE(latest.locks.has_value());
+  EXPECT_EQ(latest.locks->capsLock, false) << "the latest event wins";
+  EXPECT_FALSE(decodeAll("\x1b[57360;129u", false).locks.has_value())
+      << "without the protocol the bits mean nothing";
+}
+
 TEST(TerminalDecoder, WithoutKittyTheLocksAndPadStayUnknown) {
   const KeyEvent up = keysOf("\x1b[A").at(0);
   EXPECT_FALSE(up.dedicatedPad.has_value());
