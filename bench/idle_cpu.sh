@@ -16,13 +16,19 @@ trap 'tmux -L "$socket" kill-server 2>/dev/null || true' EXIT
 tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 "exec '$program'"
 sleep 1  # past the start-up
 pid=$(tmux -L "$socket" display-message -p '#{pane_pid}')
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-before=$(cpu_ticks "$pid")
+# Time on the CPU in nanoseconds (schedstat), else in clock ticks (stat).
+cpu_ns() {
+  if [ -r "/proc/$1/schedstat" ]; then
+    awk '{ print $1 }' "/proc/$1/schedstat"
+  else
+    awk -v hz="$(getconf CLK_TCK)" '{ printf "%d\n", ($14 + $15) * 1e9 / hz }' "/proc/$1/stat"
+  fi
+}
+before=$(cpu_ns "$pid")
 sleep "$seconds"
-after=$(cpu_ticks "$pid")
-hz=$(getconf CLK_TCK)
-awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" 'BEGIN {
-  percent = t / hz / s * 100
+after=$(cpu_ns "$pid")
+awk -v ns=$((after - before)) -v s="$seconds" 'BEGIN {
+  percent = ns / 1e9 / s * 100
   printf "idle CPU: %.2f %% of one core over %d s (target under 0.5 %%)\n", percent, s
   exit percent < 0.5 ? 0 : 1
 }'

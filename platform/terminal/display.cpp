@@ -10,6 +10,7 @@ constexpr const char* kClearForNotice = "\x1b[0m\x1b[?25l\x1b[2J\x1b[H";
 Display::Display(const DisplayOptions& options) : options_(options), text_(options.trueColor) {}
 
 void Display::invalidate() {
+  shown_.reset();
   text_.invalidate();
   graphics_.invalidate();
 }
@@ -38,6 +39,7 @@ std::string Display::present(const Frame& frame, TerminalSize size) {
       inGraphics_ = false;
       out += kClearForNotice + smallWindowNotice(size);
       noticeShownFor_ = size;
+      shown_.reset();
       text_.invalidate();
     }
     return out;
@@ -46,6 +48,7 @@ std::string Display::present(const Frame& frame, TerminalSize size) {
 
   const bool graphics = frame.graphics.mode() != 0;
   if (graphics) {
+    shown_.reset();
     if (!inGraphics_) text_.invalidate();  // the page covers the text
     inGraphics_ = true;
     const std::string page = graphics_.present(frame, targetFor(size));
@@ -61,8 +64,11 @@ std::string Display::present(const Frame& frame, TerminalSize size) {
     text_.invalidate();
     inGraphics_ = false;
   }
+  const Shown now{&frame.text, frame.text.changeCount(), frame.cursorVisible};
+  if (shown_ == now) return out;
   text_.render(frame.text, out);
   text_.placeCursor(frame.cursorVisible, frame.text.row(), frame.text.column(), out);
+  shown_ = now;
   return out;
 }
 

@@ -4,6 +4,7 @@
 // bytes; the back end writes the result in one write().
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,15 @@ class Display {
   GraphicsPresenter graphics_;
   bool inGraphics_ = false;
   std::optional<TerminalSize> noticeShownFor_;
+  // What the last text-mode present showed, so that an unchanged frame
+  // (a program waiting for a key) costs no comparison of the cells.
+  struct Shown {
+    const TextScreen* text = nullptr;
+    std::uint64_t textChange = 0;
+    bool cursorVisible = false;
+    friend bool operator==(const Shown&, const Shown&) = default;
+  };
+  std::optional<Shown> shown_;
 };
 
 }  // namespace platform::terminal

@@ -48,8 +48,13 @@ class TerminalBackend::TtySource : public ByteSource {
       result.interrupted = true;
       return result;
     }
+    // The platform looks for keys at every call; a look right after the
+    // last one would only find what that one found.
+    const TimePoint now = MonotonicClock::now();
+    if (deadline <= now && now - lastLook_ < kLookInterval) return result;
     std::array<pollfd, 2> fds{pollfd{fd_, POLLIN, 0}, pollfd{signals_.wakeFd(), POLLIN, 0}};
     const int ready = ::poll(fds.data(), fds.size(), timeoutUntil(deadline));
+    lastLook_ = MonotonicClock::now();
     if (ready < 0) {
       result.interrupted = signals_.pending();
       return result;
@@ -79,8 +84,11 @@ class TerminalBackend::TtySource : public ByteSource {
     return ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
   }
 
+  static constexpr std::chrono::milliseconds kLookInterval{1};
+
   int fd_;
   const SignalGuard& signals_;
+  TimePoint lastLook_{};
 };
 
 TerminalBackend::TerminalBackend(const TerminalOptions& options)
