@@ -11,10 +11,6 @@ namespace {
 constexpr char kEsc = '\x1B';
 constexpr char kBel = '\x07';
 constexpr unsigned char kNul = 0x00;
-constexpr unsigned char kCtrlC = 0x03;
-constexpr unsigned char kBackspace = 0x08;
-constexpr unsigned char kTab = 0x09;
-constexpr unsigned char kReturn = 0x0D;
 constexpr unsigned char kDel = 0x7F;
 constexpr int kAbsent = -1;
 
@@ -51,22 +47,16 @@ bool isCursorPadKey(NamedKey key) {
   }
 }
 
-// The key of a single byte outside any sequence.
+// The key of a single byte outside any sequence, as typed on the PC
+// keyboard (its scan code, Shift for capitals, Ctrl for control codes).
 std::optional<KeyEvent> byteKey(unsigned char byte) {
   switch (byte) {
     case kNul:
       return std::nullopt;  // Ctrl-Space and Ctrl-@: no PC character
-    case kCtrlC:
-      return keyFor(NamedKey::CtrlC);
-    case kBackspace:
     case kDel:
       return keyFor(NamedKey::Backspace);
-    case kTab:
-      return keyFor(NamedKey::Tab);
-    case kReturn:
-      return keyFor(NamedKey::Enter);
     default:
-      return charKey(byte);
+      return typedKey(byte);
   }
 }
 
@@ -74,7 +64,7 @@ std::optional<KeyEvent> codePointKey(char32_t codePoint) {
   if (codePoint < 0x80) return byteKey(static_cast<unsigned char>(codePoint));
   const auto byte = unicodeToCp437(codePoint);
   if (!byte) return std::nullopt;
-  return charKey(*byte);
+  return typedKey(*byte);
 }
 
 }  // namespace
@@ -393,7 +383,7 @@ std::optional<KeyEvent> InputDecoder::codeKey(const Fields& fields) const {
     event = charKey(known->character, known->scanCode);
     event->dedicatedPad = false;
   } else if (parameter.modifiers.ctrl && code >= 'a' && code <= 'z') {
-    event = code == 'c' ? keyFor(NamedKey::CtrlC) : charKey(static_cast<std::uint8_t>(code & 0x1F));
+    event = typedKey(static_cast<std::uint8_t>(code & 0x1F));
   } else {
     // The text the key types when the terminal sends it (flag 16), else the
     // key itself with Shift and CAPS Lock applied to letters.

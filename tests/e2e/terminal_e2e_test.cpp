@@ -23,8 +23,9 @@ class TerminalEndToEnd : public testing::Test {
  protected:
   void SetUp() override {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    tmux_.emplace(std::vector<std::string>{kKeyecho.string()},
-                  test_support::TmuxOptions{.directory = kKeyecho.parent_path()});
+    test_support::TmuxOptions options;
+    options.directory = kKeyecho.parent_path();
+    tmux_.emplace(std::vector<std::string>{kKeyecho.string()}, options);
     ASSERT_TRUE(tmux_->waitForText(kTitle)) << tmux_->screenText();
   }
 

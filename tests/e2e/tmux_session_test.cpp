@@ -48,8 +48,10 @@ TEST(TmuxSession, SignalsReachTheCommand) {
 TEST(TmuxSession, RunsInTheGivenDirectoryWithTheGivenEnvironment) {
   SKIP_WITHOUT_TMUX();
   const std::filesystem::path directory = std::filesystem::temp_directory_path();
-  TmuxSession tmux({"sh", "-c", "echo \"in $(pwd) with $GREETING\"; sleep 100"},
-                   {.directory = directory, .environment = {{"GREETING", "it's me"}}});
+  test_support::TmuxOptions options;
+  options.directory = directory;
+  options.environment = {{"GREETING", "it's me"}};
+  TmuxSession tmux({"sh", "-c", "echo \"in $(pwd) with $GREETING\"; sleep 100"}, options);
   EXPECT_TRUE(
       tmux.waitForText("in " + std::filesystem::canonical(directory).string() + " with it's me"))
       << tmux.screenText();

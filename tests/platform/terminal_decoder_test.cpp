@@ -149,9 +149,9 @@ TEST(TerminalDecoder, ControlBytesAndText) {
       {"BS is Backspace", "\x08", keyFor(NamedKey::Backspace)},
       {"Ctrl-C is a character", "\x03", keyFor(NamedKey::CtrlC)},
       {"tab", "\t", keyFor(NamedKey::Tab)},
-      {"letter", "q", charKey('q')},
-      {"digit", "7", charKey('7')},
-      {"other control byte", "\x01", charKey(0x01)},
+      {"letter", "q", typedKey('q')},
+      {"digit", "7", typedKey('7')},
+      {"other control byte", "\x01", typedKey(0x01)},
   });
   EXPECT_EQ(keyFor(NamedKey::Enter).character, 13);
   EXPECT_EQ(keyFor(NamedKey::Backspace).character, 8);
@@ -160,18 +160,18 @@ TEST(TerminalDecoder, ControlBytesAndText) {
 
 TEST(TerminalDecoder, Utf8TextBecomesCodePage437OrIsDropped) {
   expectOneKeyEach({
-      {"e acute", "\xc3\xa9", charKey(0x82)},
-      {"u umlaut", "\xc3\xbc", charKey(0x81)},
-      {"pound sign", "\xc2\xa3", charKey(0x9C)},
-      {"box line", "\xe2\x94\x82", charKey(0xB3)},
+      {"e acute", "\xc3\xa9", typedKey(0x82)},
+      {"u umlaut", "\xc3\xbc", typedKey(0x81)},
+      {"pound sign", "\xc2\xa3", typedKey(0x9C)},
+      {"box line", "\xe2\x94\x82", typedKey(0xB3)},
   });
   EXPECT_TRUE(keysOf("\xe2\x82\xac").empty()) << "the euro sign has no PC character";
   EXPECT_EQ(keysOf("\xff"
                    "a"),
-            std::vector<KeyEvent>{charKey('a')})
+            std::vector<KeyEvent>{typedKey('a')})
       << "invalid byte dropped";
   EXPECT_EQ(keysOf("a\xc3\xa9z"),
-            (std::vector<KeyEvent>{charKey('a'), charKey(0x82), charKey('z')}));
+            (std::vector<KeyEvent>{typedKey('a'), typedKey(0x82), typedKey('z')}));
 }
 
 TEST(TerminalDecoder, KittyKeyboardProtocolCarriesLocksAndTellsThePads) {
@@ -187,9 +187,9 @@ TEST(TerminalDecoder, KittyKeyboardProtocolCarriesLocksAndTellsThePads) {
            withPad(keyFor(NamedKey::Left), false, false, true)},
           {"keypad 8 with NUM Lock", "\x1b[57407;129;56u",
            withPad(charKey('8', 0x48), false, true)},
-          {"letter with text", "\x1b[97;;97u", withLocks(charKey('a'), false)},
-          {"shifted letter with text", "\x1b[97;2;65u", withLocks(charKey('A'), false)},
-          {"letter under CAPS Lock, no text", "\x1b[97;65u", withLocks(charKey('A'), false, true)},
+          {"letter with text", "\x1b[97;;97u", withLocks(typedKey('a'), false)},
+          {"shifted letter with text", "\x1b[97;2;65u", withLocks(typedKey('A'), false)},
+          {"letter under CAPS Lock, no text", "\x1b[97;65u", withLocks(typedKey('A'), false, true)},
           {"ctrl-c", "\x1b[99;5u", withLocks(keyFor(NamedKey::CtrlC), false)},
           {"enter", "\x1b[13u", withLocks(keyFor(NamedKey::Enter), false)},
           {"backspace", "\x1b[127u", withLocks(keyFor(NamedKey::Backspace), false)},
@@ -258,9 +258,9 @@ TEST(TerminalDecoder, LoneEscapeIsEscapeAfterTheTimeout) {
 TEST(TerminalDecoder, EscapeFollowedBySomethingThatIsNoSequence) {
   const KeyEvent escape = keyFor(NamedKey::Escape);
   EXPECT_EQ(keysOf("\x1b\x1b"), (std::vector<KeyEvent>{escape, escape}));
-  EXPECT_EQ(keysOf("\x1by"), (std::vector<KeyEvent>{escape, charKey('y')}))
+  EXPECT_EQ(keysOf("\x1by"), (std::vector<KeyEvent>{escape, typedKey('y')}))
       << "Escape typed ahead of a letter stays two keys";
-  EXPECT_EQ(keysOf("\x1b["), (std::vector<KeyEvent>{escape, charKey('[')}));
+  EXPECT_EQ(keysOf("\x1b["), (std::vector<KeyEvent>{escape, typedKey('[')}));
   EXPECT_EQ(keysOf("\x1b\r"), (std::vector<KeyEvent>{escape, keyFor(NamedKey::Enter)}));
 }
 
@@ -274,16 +274,16 @@ TEST(TerminalDecoder, UnfinishedSequenceIsDroppedAfterItsTimeout) {
   EXPECT_TRUE(out.keys.empty());
   EXPECT_FALSE(decoder.deadline().has_value());
   decoder.feed("x", kStart + InputDecoder::kSequenceTimeout, out);
-  EXPECT_EQ(out.keys, std::vector<KeyEvent>{charKey('x')});
+  EXPECT_EQ(out.keys, std::vector<KeyEvent>{typedKey('x')});
 }
 
 TEST(TerminalDecoder, GarbageSequencesDoNotSwallowTheKeysAfterThem) {
-  EXPECT_EQ(keysOf("\x1b[99zq"), std::vector<KeyEvent>{charKey('q')}) << "unknown final";
-  EXPECT_EQ(keysOf("\x1b[1\rq"), (std::vector<KeyEvent>{keyFor(NamedKey::Enter), charKey('q')}))
+  EXPECT_EQ(keysOf("\x1b[99zq"), std::vector<KeyEvent>{typedKey('q')}) << "unknown final";
+  EXPECT_EQ(keysOf("\x1b[1\rq"), (std::vector<KeyEvent>{keyFor(NamedKey::Enter), typedKey('q')}))
       << "a control byte cuts a sequence";
-  EXPECT_EQ(keysOf("\x1b[I\x1b[Oq"), std::vector<KeyEvent>{charKey('q')}) << "focus reports";
+  EXPECT_EQ(keysOf("\x1b[I\x1b[Oq"), std::vector<KeyEvent>{typedKey('q')}) << "focus reports";
   const std::string tooLong = "\x1b[" + std::string(200, '1');
-  EXPECT_EQ(keysOf(tooLong + "~q"), std::vector<KeyEvent>{charKey('q')});
+  EXPECT_EQ(keysOf(tooLong + "~q"), std::vector<KeyEvent>{typedKey('q')});
 }
 
 TEST(TerminalDecoder, RepliesToOurQueriesAreTakenOut) {
@@ -305,7 +305,7 @@ TEST(TerminalDecoder, RepliesToOurQueriesAreTakenOut) {
   for (const ReplyCase& c : cases) {
     SCOPED_TRACE(c.what);
     const DecodedInput out = decodeAll("a" + c.bytes + "b");
-    EXPECT_EQ(out.keys, (std::vector<KeyEvent>{charKey('a'), charKey('b')}));
+    EXPECT_EQ(out.keys, (std::vector<KeyEvent>{typedKey('a'), typedKey('b')}));
     ASSERT_EQ(out.replies.size(), 1u);
     EXPECT_EQ(out.replies[0], c.expected);
   }
@@ -313,7 +313,7 @@ TEST(TerminalDecoder, RepliesToOurQueriesAreTakenOut) {
                             "\x1b[>41;380;0c", "\x1b[4;400;640t"}) {
     SCOPED_TRACE(testing::PrintToString(std::string(other)));
     const DecodedInput out = decodeAll(std::string(other) + "q");
-    EXPECT_EQ(out.keys, std::vector<KeyEvent>{charKey('q')});
+    EXPECT_EQ(out.keys, std::vector<KeyEvent>{typedKey('q')});
     EXPECT_TRUE(out.replies.empty());
   }
 }
@@ -406,7 +406,7 @@ TEST(TerminalInputLoop, ADeadlineOfNowStillReadsWhatIsWaiting) {
   InputDecoder decoder;
   DecodedInput out;
   EXPECT_EQ(readInput(source, decoder, kStart, out), InputStop::KeysArrived);
-  EXPECT_EQ(out.keys, std::vector<KeyEvent>{charKey('k')});
+  EXPECT_EQ(out.keys, std::vector<KeyEvent>{typedKey('k')});
   out.keys.clear();
   EXPECT_EQ(readInput(source, decoder, kStart, out), InputStop::Deadline);
   EXPECT_EQ(source.reads, 2) << "one look each time, no more";
@@ -419,7 +419,7 @@ TEST(TerminalInputLoop, DeadlineWithNothingTyped) {
   EXPECT_EQ(readInput(source, decoder, kStart + milliseconds(10), out), InputStop::Deadline);
   EXPECT_TRUE(out.keys.empty());
   EXPECT_EQ(readInput(source, decoder, kStart + milliseconds(1000), out), InputStop::KeysArrived);
-  EXPECT_EQ(out.keys, std::vector<KeyEvent>{charKey('x')});
+  EXPECT_EQ(out.keys, std::vector<KeyEvent>{typedKey('x')});
 }
 
 }  // namespace
