@@ -1,0 +1,13 @@
+// Interim definitions of the menu items whose routines are still being
+// written: each returns to the menu at once. The files of the graph item
+// selection, the graph run and the two reports replace this file.
+#include "analysis/nm2_anl.hpp"
+
+namespace analysis {
+
+void Nm2Anl::selectGraphItems() {}
+void Nm2Anl::graphRun() {}
+void Nm2Anl::oneDayReport() {}
+void Nm2Anl::rangeReport() {}
+
+}  // namespace analysis

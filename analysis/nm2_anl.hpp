@@ -1,0 +1,143 @@
+// NM2-ANL, the analysis program: its program-wide values and its routines.
+// One object per run; nothing survives between runs, everything is found
+// again at each start (configuration, default person, data file).
+//
+// The routines of each menu item live in files of their own; the reports
+// and the graphs add theirs as member functions here.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/common_module.hpp"
+#include "formats/person_data_file.hpp"
+#include "formats/personnel_file.hpp"
+#include "platform/pc.hpp"
+
+namespace analysis {
+
+// The person names that mean nobody can be worked.
+inline constexpr std::string_view kNoOneSelected = "NO ONE SELECTED";
+inline constexpr std::string_view kNoOneBeingWorked = "N0 ONE BEING WORKED";  // digit zero
+
+// The general-purpose file handle: the personnel file, then the person's
+// data file, which stays open on it for the reports and graphs.
+inline constexpr int kGeneralChannel = 1;
+
+// Slots of graphItemChosen: items 1-24, and 25-30 that nothing uses.
+inline constexpr int kGraphItemSlots = 30;
+
+class Nm2Anl {
+ public:
+  explicit Nm2Anl(common::CommonModule& common);
+  Nm2Anl(const Nm2Anl&) = delete;
+  Nm2Anl& operator=(const Nm2Anl&) = delete;
+
+  // The whole run: start-up, then the main menu until the program ends or
+  // starts NUMO (both unwind out of here).
+  void run();
+
+  common::CommonModule& common;
+  platform::Pc& pc;
+
+  // ---- The person being worked ----
+  std::string personName1;
+  std::string personName2;
+  std::string personFile;  // base name of the data file, at most 8 characters
+  int personRecord = 0;
+  std::string personnelAccepted = "N";
+
+  // ---- The analysis range (day numbers within their own year) ----
+  int startDay = 0;
+  int stopDay = 0;
+  std::string startDateText;
+  std::string stopDateText;
+  int startFirstSunday = 0;
+  int lastOneDay = 0;
+
+  // ---- The graphics screen ----
+  int screenResolution = 0;  // 2 high (640 x 200), 1 medium (320 x 200)
+  int graphWidth = 0;
+  int graphHeight = 0;
+  int cellHeight = 0;
+
+  // ---- The analysis items ----
+  int itemCount = 0;
+  std::array<std::string, kGraphItemSlots + 1> graphItemChosen{};  // index 1-30; "Y": graph it
+  std::array<std::string, 25> itemLabel{};                         // index 1-24
+  std::array<std::string, 5> graphTitle{};                         // index 1-4
+  std::string dailyCaloriesLabel;
+
+  // ---- The main menu ----
+  std::array<std::string, 9> mainMenuText{};  // 0 the heading, 1-8 the items
+  int mainMenuCursor = 0;
+  std::string mainMenuKey;
+  int mainMenuChoice = 0;
+
+  // ---- The personnel file ----
+  std::array<std::string, formats::personnel::kMaxRecords + 1> personList{};  // index 1-101
+  long recordCount = 0;  // the header number as read
+
+  // ---- The person's data file: requirements, index 1-24 ----
+  std::array<int, formats::person_data::kItemCount + 1> manualValues{};
+  std::array<int, formats::person_data::kItemCount + 1> rdaValues{};
+
+  // ---- Start-up and main menu ----
+  void startUp();
+  void mainMenu();
+  void drawMainMenu();
+  // Reads keys until a choice is made; false when the menu is to be drawn
+  // again first (F2).
+  bool readMainMenuChoice();
+  void runMainMenuChoice();
+  void moveMainMenuHighlight();
+  void toggleResolution();
+  [[noreturn]] void returnToCentralMenu();
+  // Items 2 to 7 need a person whose data file is open.
+  bool personIsWorked() const;
+  void showTitle();
+
+  // ---- Personnel file and person selection ----
+  void openPersonnelFile();
+  void searchDefaultPerson();
+  void selectPerson();
+  void takePerson(const formats::personnel::PersonRecord& person);
+  // Record n of the open personnel file; zero bytes (past the end of the
+  // file) read as blanks.
+  formats::personnel::PersonRecord readPersonnelRecord(long recordNumber);
+  // The records that are listed and searched: 1 to recordCount, at most 101;
+  // none when the header count is not a number or below 1.
+  int listedRecordCount() const;
+
+  // ---- The person's data file ----
+  void openPersonDataFile();
+  // Record `day` (1-366) of the open data file; zeros past its end.
+  formats::person_data::FieldRecord readDayRecord(int day);
+
+  // ---- Menu items ----
+  void setAnalysisRange();
+  void fillItemTables();
+  void selectGraphItems();
+  void graphRun();
+  void oneDayReport();
+  void rangeReport();
+
+ private:
+  // Steps shared by opening a data file and taking it up again: the name
+  // check, the file check and the open. False when the file is not usable.
+  bool openDataFileChannel();
+  // The bytes of record n of the personnel file, zero bytes made blanks.
+  formats::personnel::Bytes personnelRecordBytes(long recordNumber);
+  // Leaving item 1 without a new person: the personnel file is closed and
+  // the previous person's data file is opened again on the general handle.
+  void keepPreviousPerson();
+  void rejectPassword();
+
+  bool personDataOpen_ = false;  // the data file of the person worked is on the general handle
+};
+
+// The program's entry on the emulated PC.
+void nm2AnlMain(platform::Pc& pc);
+
+}  // namespace analysis

@@ -1,0 +1,62 @@
+// The person's data file: 60-byte records, days 1-366, the requirements in
+// records 367 (manual) and 371 (RDA), the version in record 372.
+#include "analysis/nm2_anl.hpp"
+#include "formats/version.hpp"
+
+namespace analysis {
+namespace person_data = formats::person_data;
+
+void Nm2Anl::openPersonDataFile() {
+  // 1-3.
+  if (!openDataFileChannel()) {
+    personName1 = std::string(kNoOneBeingWorked);
+    personName2.clear();
+    return;
+  }
+
+  // 4-5. versionMismatch is not cleared here: it still holds the verdict on
+  // the personnel file, so a personnel file of another version also
+  // refuses the data file.
+  common.fileVersionText =
+      person_data::VersionRecord::decode(pc.getRecord(kGeneralChannel, person_data::kVersionRecord))
+          .versionText;
+  if (!formats::versionMatches(common.fileVersionText, common.versionText)) {
+    common.versionMismatch = 1;
+  }
+  if (common.versionMismatch == 1) {
+    personName1 = std::string(kNoOneSelected);
+    personName2 = "  Bad Version for selected name";
+    return;
+  }
+
+  // 6-7.
+  const auto manual =
+      person_data::FieldRecord::decode(pc.getRecord(kGeneralChannel, person_data::kManualRecord));
+  const auto rda =
+      person_data::FieldRecord::decode(pc.getRecord(kGeneralChannel, person_data::kRdaRecord));
+  for (int k = 1; k <= itemCount; ++k) {
+    manualValues[k] = manual.field[k];
+    rdaValues[k] = rda.field[k];
+  }
+  personDataOpen_ = true;
+}
+
+// The data file's name comes from the personnel file: only a plain base
+// name becomes part of a path. Any other name counts as a file that cannot
+// be found, and the file system is not asked about it.
+bool Nm2Anl::openDataFileChannel() {
+  if (!formats::personnel::isPlainBaseName(personFile)) return false;
+  const std::string fileName = personFile + std::string(person_data::kExtension);
+  common.searchDir = common.peopleDir;
+  common.searchName = fileName;
+  common.checkFileExists();
+  if (common.locateResult != 0) return false;
+  pc.close(kGeneralChannel);
+  return pc.open(kGeneralChannel, common.peopleDir + fileName, person_data::kRecordLength);
+}
+
+person_data::FieldRecord Nm2Anl::readDayRecord(int day) {
+  return person_data::FieldRecord::decode(pc.getRecord(kGeneralChannel, day));
+}
+
+}  // namespace analysis

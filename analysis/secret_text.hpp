@@ -1,0 +1,22 @@
+// A text that holds a secret (a typed password or its stored form) and is
+// overwritten with zero bytes as soon as it is no longer needed.
+#pragma once
+
+#include <string>
+
+namespace analysis {
+
+struct SecretText {
+  std::string text;
+
+  SecretText() = default;
+  explicit SecretText(std::string value) : text(std::move(value)) {}
+  SecretText(const SecretText&) = delete;
+  SecretText& operator=(const SecretText&) = delete;
+  ~SecretText() { wipe(); }
+
+  // Overwrites every character with a zero byte, then empties the text.
+  void wipe() noexcept;
+};
+
+}  // namespace analysis

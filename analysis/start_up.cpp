@@ -1,0 +1,86 @@
+// The start-up of NM2-ANL: keyboard, configuration, the default person and
+// that person's data file, today as the analysis range, the item labels and
+// the menu texts.
+#include <array>
+
+#include "analysis/main_menu_texts.hpp"
+#include "analysis/nm2_anl.hpp"
+#include "analysis/screen_resolution.hpp"
+#include "analysis/text_colours.hpp"
+#include "formats/version.hpp"
+
+namespace analysis {
+namespace {
+constexpr std::string_view kMenuProgram = "NUMO.EXE";
+}  // namespace
+
+void Nm2Anl::startUp() {
+  // 1.
+  common.versionText = std::string(formats::kVersionText);
+  common.menuProgram = std::string(kMenuProgram);
+  itemCount = formats::person_data::kItemCount;
+
+  // 2-3. Calendar tables (this clears the screen) and the keys.
+  common.loadCalendarTables();
+  common.readKeyboardState();
+  common.chooseArrowPadMode();
+  common.setUpKeys();
+
+  // 4-6.
+  common.showStatus("Checking Configuration File");
+  common.readConfiguration();
+  common.showStatus("Reading variables");
+  personName1 = std::string(kNoOneSelected);
+  personName2.clear();
+
+  // 7. The search runs before the configuration verdict is acted on.
+  searchDefaultPerson();
+
+  // 8.
+  if (common.configFound != "Y") {
+    pc.printLine(" no Configuration file");
+    returnToCentralMenu();
+  }
+  if (common.configCurrent != "Y") {
+    pc.printLine(" Configuration file is non current version");
+    returnToCentralMenu();
+  }
+
+  // 9. The first date entry of the run fixes the day-number base and
+  // gives today without any dialogue.
+  int today = 0;
+  std::array<int, 4> dateParts{};
+  std::string todayText;
+  const int convertDay = 0;
+  common.dateEntry(today, dateParts, "CONVERT", todayText, convertDay);
+  lastOneDay = today;
+  startDay = today;
+  stopDay = today;
+  startDateText = todayText;
+  stopDateText = todayText;
+
+  // 10-12.
+  pc.cls();
+  showTitle();
+  cellHeight = kGraphCellHeight_px;
+  graphWidth = kHighResolutionWidth_px;
+  graphHeight = kGraphHeight_px;
+  screenResolution = kHighResolution;
+  common.showStatus("Reading Variables");
+
+  // 13-14.
+  fillItemTables();
+  for (std::size_t n = 0; n < mainMenuText.size(); ++n) mainMenuText[n] = kMainMenuText[n];
+  for (int k = 1; k <= kGraphItemSlots; ++k) graphItemChosen[k] = "Y";
+}
+
+// The title line at row 1, column 15: "NUMOLOG " and the version, white on
+// blue; normal colours afterwards.
+void Nm2Anl::showTitle() {
+  pc.locate(1, 15);
+  pc.color(colour::kWhite, colour::kBlue);
+  pc.print("NUMOLOG " + common.versionText);
+  pc.color(colour::kWhite, colour::kBlack);
+}
+
+}  // namespace analysis
