@@ -38,9 +38,12 @@ Pc::~Pc() = default;
 void Pc::cls() {
   state_->service();
   TextScreen& text = state_->text;
-  // In a graphics mode without a band CLS clears the pixels as well.
+  // In a graphics mode without a band CLS clears the pixels as well, and the
+  // graphics position goes back to the centre.
   if (state_->screenMode != 0 && text.bandTop() == 1 && text.bandBottom() == TextScreen::kRows) {
-    state_->graphics.clear();
+    GraphicsScreen& graphics = state_->graphics;
+    graphics.clear();
+    graphics.setPosition({graphics.width_px() / 2, graphics.height_px() / 2});
   }
   text.clear();
 }

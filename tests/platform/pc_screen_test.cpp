@@ -79,6 +79,7 @@ TEST(ScreenModes, ClsInAGraphicsModeClearsThePixels) {
   EXPECT_TRUE(anyPixelSet(h.pc.graphicsScreen(), 0, 0, 640, 200));
   h.pc.cls();
   EXPECT_FALSE(anyPixelSet(h.pc.graphicsScreen(), 0, 0, 640, 200));
+  EXPECT_EQ(h.pc.graphicsPosition(), (Point{320, 100}));
 }
 
 TEST(Graphics, LinesAndPenPathsDrawAndMoveThePosition) {
