@@ -1,0 +1,62 @@
+// Starting the program of a section: the file check, the loading screen and
+// the hand-off, which replaces NUMO.
+#include <string>
+
+#include "menu/numo.hpp"
+#include "menu/text_colours.hpp"
+#include "platform/number_form.hpp"
+
+namespace menu {
+namespace {
+
+using namespace colour;
+
+constexpr int kLoadingRow = 5;
+constexpr int kLoadingColumn = 25;
+constexpr int kSectionTitleRow = 6;
+constexpr double kTitleCentre = 36;
+// locateResult after the user gave up on a missing file.
+constexpr int kFileGivenUp = 1;
+
+}  // namespace
+
+int loadingTitleColumn(std::string_view title) {
+  return static_cast<int>(kTitleCentre - static_cast<double>(platform::roundHalfEven(
+                                             static_cast<double>(title.size()) / 2)));
+}
+
+void Numo::startSection(const Section& section) {
+  // 1.
+  sectionTitle = std::string(section.loadingTitle);
+  programFile = std::string(section.baseName) + std::string(kProgramExtension);
+
+  // 2. A missing program file is a dialogue; giving up there leads back
+  // to the menu, drawn afresh.
+  common.searchDir.clear();
+  common.searchName = programFile;
+  common.checkFileExists();
+  if (common.locateResult == kFileGivenUp) return;
+
+  // 3. The loading screen stays until the section draws its own.
+  pc.cls();
+  pc.locate(kLoadingRow, kLoadingColumn);
+  pc.color(kWhite, kRed);
+  pc.printLine("Loading the program to");
+  pc.color(kWhite, kBlack);
+  pc.locate(kSectionTitleRow, loadingTitleColumn(sectionTitle));
+  pc.color(kWhite, kBlue);
+  pc.printLine(sectionTitle);
+  pc.color(kWhite, kBlack);
+
+  // 4. The section replaces NUMO; this returns only when the start failed
+  // and the user gave up in the file trap's dialogue.
+  pc.run(section.baseName);
+
+  // 5. NUMO cannot go on without the program it was asked to start: say so
+  // below what the dialogue left and end.
+  pc.printLine();
+  pc.printLine("Unable to start " + programFile + ".  NUMO ends here.");
+  pc.end(1);
+}
+
+}  // namespace menu

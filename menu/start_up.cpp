@@ -1,0 +1,60 @@
+// Start-up: the title screen, the one-second pause, the keyboard set-up and
+// the check of the configuration file.
+#include <chrono>
+
+#include "formats/version.hpp"
+#include "menu/numo.hpp"
+#include "menu/text_colours.hpp"
+
+namespace menu {
+namespace {
+
+constexpr int kTitleRow = 1;
+constexpr int kTitleColumn = 15;
+constexpr std::chrono::milliseconds kTitleTick_ms{1000};
+
+}  // namespace
+
+void Numo::startUp() {
+  using namespace colour;
+
+  // 1. The names printed in the title lines.
+  common.versionText = std::string(formats::kVersionText);
+  productName = "NUMOLOG ";
+
+  // 2. The title screen: the product name carries its own trailing blank
+  // and one more blank follows it.
+  pc.color(kWhite, kBlack);
+  pc.cls();
+  pc.locate(kTitleRow, kTitleColumn);
+  pc.color(kWhite, kBlue);
+  pc.printLine(productName + " " + common.versionText);
+  pc.color(kWhite, kBlack);
+
+  // 3. The title stays for one period of the timer. Keys typed meanwhile
+  // stay in the keyboard buffer for the menu.
+  pc.onTimer(kTitleTick_ms, [this] { ++titleTicks; });
+  pc.timerOn();
+  while (titleTicks < 1) pc.idle();
+  pc.timerOff();
+
+  // 4. The menu item texts are the fixed table kMenuItems.
+
+  // 5.-7. The keyboard set-up: the dedicated arrow pad whenever the
+  // keyboard has one.
+  common.readKeyboardState();
+  common.chooseArrowPadMode();
+  common.setUpKeys();
+
+  // 8.-9. The configuration file.
+  common.showStatus("Checking Configuration File");
+  common.configured = "N";
+  common.readConfiguration();
+
+  // 10. A missing file gives both messages: the reader leaves both flags
+  // at "N". The menu clears them at once; its warning lines stay.
+  if (common.configFound != "Y") pc.printLine(" no Configuration file");
+  if (common.configCurrent != "Y") pc.printLine(" Configuration file is non current version");
+}
+
+}  // namespace menu

@@ -1,0 +1,30 @@
+// Stand-ins for the section programs that enter the diary, add foods,
+// determine the requirements and write the configuration. This edition does
+// those jobs with the data tool `nm2-data`; each stand-in says which command
+// does its job, waits for a key and starts NUMO again, as every section
+// must.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/pc.hpp"
+
+namespace sections {
+
+struct StandIn {
+  std::string_view title;  // the title NUMO shows while loading the section
+  std::span<const std::string_view> lines;
+};
+
+// Shows the stand-in's screen, waits for a key (Ctrl-C ends the program)
+// and starts NUMO; ends with a message when NUMO cannot be found.
+void runStandIn(platform::Pc& pc, const StandIn& standIn);
+
+// The four sections.
+void diaryMain(platform::Pc& pc);
+void foodsMain(platform::Pc& pc);
+void requirementsMain(platform::Pc& pc);
+void configurationMain(platform::Pc& pc);
+
+}  // namespace sections

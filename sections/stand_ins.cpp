@@ -1,0 +1,59 @@
+// What each stand-in says: the job of its section and the data tool command
+// that does it in this edition.
+#include <array>
+#include <string_view>
+
+#include "sections/section_stand_in.hpp"
+
+namespace sections {
+namespace {
+
+constexpr std::array<std::string_view, 4> kDiaryLines{
+    "  In this edition the day records of meals and activities are put in",
+    "  with the data tool: write the days into a CSV file, then run",
+    "",
+    "      nm2-data import DIR PERSON FILE.csv",
+};
+
+constexpr std::array<std::string_view, 4> kFoodsLines{
+    "  In this edition the food values come with the day records: the data",
+    "  tool takes them in when it imports a person's days from a CSV file.",
+    "",
+    "      nm2-data import DIR PERSON FILE.csv",
+};
+
+constexpr std::array<std::string_view, 4> kRequirementsLines{
+    "  In this edition the daily requirements are put in with the data tool:",
+    "  write them into a CSV file, then run",
+    "",
+    "      nm2-data requirements DIR PERSON FILE.csv",
+};
+
+constexpr std::array<std::string_view, 6> kConfigurationLines{
+    "  In this edition the configuration and the personnel file are written",
+    "  with the data tool. To set up the data directory DIR, then add a person:",
+    "",
+    "      nm2-data init DIR",
+    "      nm2-data person add DIR",
+    "",
+};
+
+}  // namespace
+
+void diaryMain(platform::Pc& pc) {
+  runStandIn(pc, {"Put In Your Activities and Meals", kDiaryLines});
+}
+
+void foodsMain(platform::Pc& pc) {
+  runStandIn(pc, {"Add Foods to the Files", kFoodsLines});
+}
+
+void requirementsMain(platform::Pc& pc) {
+  runStandIn(pc, {" Determine Your Daily Requirements", kRequirementsLines});
+}
+
+void configurationMain(platform::Pc& pc) {
+  runStandIn(pc, {"Configure the Programs", kConfigurationLines});
+}
+
+}  // namespace sections
