@@ -34,7 +34,7 @@ constexpr std::array<std::string_view, 6> kConfigurationLines{
     "  with the data tool. To set up the data directory DIR, then add a person:",
     "",
     "      nm2-data init DIR",
-    "      nm2-data person add DIR",
+    "      nm2-data person add DIR --first NAME --file BASE",
     "",
 };
 
