@@ -1,0 +1,88 @@
+// NUMO in a real terminal: the title, the menu, a section started and the
+// way back, and the terminal as the program leaves it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/menu/config_fixture.hpp"
+#include "tests/support/tmux_session.hpp"
+
+namespace {
+
+using test_support::TmuxSession;
+
+#define SKIP_WITHOUT_TMUX() \
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
+
+const std::filesystem::path kBinDir = NUMOLOG_BIN_DIR;
+const std::string kTitle = "NUMOLOG  VERSION 2.3A";
+const std::string kMenuTitle = "NUMOLOG VERSION 2.3A";
+
+TmuxSession startNumo(const std::filesystem::path& directory) {
+  TmuxSession::Options options;
+  options.directory = directory;
+  return TmuxSession({(kBinDir / "numo").string()}, options);
+}
+
+TEST(NumoEndToEnd, SectionAndBackThenTerminateLeavesARestoredTerminal) {
+  SKIP_WITHOUT_TMUX();
+  numo_test::TempDir directory;
+  numo_test::writeConfiguration(directory.path(), {});
+  TmuxSession tmux = startNumo(directory.path());
+
+  ASSERT_TRUE(tmux.waitForText(kTitle)) << tmux.screenText();
+  ASSERT_TRUE(tmux.waitForText("CENTRAL MENU")) << tmux.screenText();
+  EXPECT_EQ(tmux.screen()[0], std::string(14, ' ') + kMenuTitle);
+  EXPECT_EQ(tmux.screen()[7], "  1 - Put In Your Activities and Meals");
+
+  // Item 1 starts the diary section, which says how this edition does it.
+  tmux.type("1");
+  ASSERT_TRUE(tmux.waitForText("nm2-data import DIR PERSON FILE.csv")) << tmux.screenText();
+  EXPECT_NE(tmux.screenText().find("Put In Your Activities and Meals"), std::string::npos);
+
+  // A key there starts NUMO again, from its title.
+  tmux.type("x");
+  ASSERT_TRUE(tmux.waitForText(kTitle)) << tmux.screenText();
+  ASSERT_TRUE(tmux.waitForText("CENTRAL MENU")) << tmux.screenText();
+
+  tmux.type("6");
+  ASSERT_TRUE(tmux.waitForExit()) << tmux.screenText();
+  EXPECT_EQ(tmux.exitStatus(), 0);
+  EXPECT_TRUE(test_support::sttyShowsCookedMode(tmux.sttyAfterExit())) << tmux.sttyAfterExit();
+  EXPECT_FALSE(tmux.alternateScreen());
+  EXPECT_EQ(tmux.screenText().find("CENTRAL MENU"), std::string::npos)
+      << "the cleared screen leaves nothing behind";
+}
+
+TEST(NumoEndToEnd, ArrowKeysAndEnterChooseAnItem) {
+  SKIP_WITHOUT_TMUX();
+  numo_test::TempDir directory;
+  numo_test::writeConfiguration(directory.path(), {});
+  TmuxSession tmux = startNumo(directory.path());
+  ASSERT_TRUE(tmux.waitForText("CENTRAL MENU")) << tmux.screenText();
+
+  // Up from item 1 wraps to item 8, the configuration section.
+  tmux.sendKeys({"Up", "Enter"});
+  ASSERT_TRUE(tmux.waitForText("nm2-data init DIR")) << tmux.screenText();
+  EXPECT_NE(tmux.screenText().find("Configure the Programs"), std::string::npos);
+
+  // Ctrl-C at the stand-in's key wait ends it.
+  tmux.sendKeys({"C-c"});
+  ASSERT_TRUE(tmux.waitForExit()) << tmux.screenText();
+  EXPECT_TRUE(test_support::sttyShowsCookedMode(tmux.sttyAfterExit()));
+}
+
+TEST(NumoEndToEnd, CtrlCAtTheMenuEnds) {
+  SKIP_WITHOUT_TMUX();
+  numo_test::TempDir directory;
+  numo_test::writeConfiguration(directory.path(), {});
+  TmuxSession tmux = startNumo(directory.path());
+  ASSERT_TRUE(tmux.waitForText("CENTRAL MENU")) << tmux.screenText();
+  tmux.sendKeys({"C-c"});
+  ASSERT_TRUE(tmux.waitForExit()) << tmux.screenText();
+  EXPECT_EQ(tmux.exitStatus(), 0);
+  EXPECT_TRUE(test_support::sttyShowsCookedMode(tmux.sttyAfterExit()));
+}
+
+}  // namespace
