@@ -30,7 +30,7 @@ TEST(HelpPrompt, BlanksRowsSeventeenToTwentyOneAndKeepsItemsAndHints) {
 
   EXPECT_EQ(run.row(17), kPrompt);
   EXPECT_TRUE(colouredAs(run, 17, 1, 63, 1, 6));
-  EXPECT_EQ(run.cell(17, 64).background, 0) << "the prompt's colour ends with its text";
+  EXPECT_TRUE(onBackground(run, 17, 64, 79, 0)) << "the prompt's colour ends with its text";
   for (int row = 18; row <= 21; ++row) EXPECT_EQ(run.row(row), "") << "row " << row;
   EXPECT_EQ(run.row(8), "  1 - Put In Your Activities and Meals");
   EXPECT_EQ(run.row(15), "  8 - Utilities Section (file location, set data to zero, etc)");

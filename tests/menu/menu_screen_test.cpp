@@ -130,7 +130,9 @@ Configuration minorVersion() {
 
 Configuration longPeopleDirectory() {
   Configuration config;
-  config.peopleDir = "C:\\NUMOLOG\\DATA\\PEOPLE\\FAMILY\\";  // "PEOPLE " and it: 37 columns
+  // "PEOPLE " and it fill columns 1 to 39: the food part still starts at
+  // column 40 of the same row.
+  config.peopleDir = "C:\\NUMOLOG\\DATA\\PEOPLE\\FAMILY\\X\\";
   return config;
 }
 
@@ -154,16 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"FileMissing", false, {}, kWarning1, kWarning2, kWarning3 + "    FOOD", 8},
         WarningCase{"LongPeopleDirectory", true, longPeopleDirectory(), "",
                     "NUMOLOG will look for data files in the following directories",
-                    "PEOPLE C:\\NUMOLOG\\DATA\\PEOPLE\\FAMILY\\", 1}),
+                    "PEOPLE C:\\NUMOLOG\\DATA\\PEOPLE\\FAMILY\\X\\FOOD C:\\FOOD\\", 1}),
     [](const auto& p) { return p.param.name; });
 
 TEST(MenuScreen, LongPeopleDirectoryPushesFoodToColumnFortyOfTheNextRow) {
   NumoRun run;
   Configuration config;
-  config.peopleDir = "C:\\NUMOLOG\\DATA\\PEOPLE\\FAMILY\\MEMBERS\\";
+  config.peopleDir = "C:\\NUMOLOG\\DATA\\PEOPLE\\FAMILY\\XY\\";  // 40 columns with "PEOPLE "
   run.configure(config);
   ASSERT_EQ(run.run().kind, Kind::OutOfKeys);
-  EXPECT_EQ(run.row(21), "PEOPLE C:\\NUMOLOG\\DATA\\PEOPLE\\FAMILY\\MEMBERS\\");
+  EXPECT_EQ(run.row(21), "PEOPLE C:\\NUMOLOG\\DATA\\PEOPLE\\FAMILY\\XY\\");
   EXPECT_EQ(run.text(22, 40, 13), "FOOD C:\\FOOD\\");
 }
 

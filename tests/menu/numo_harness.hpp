@@ -123,4 +123,18 @@ inline ::testing::AssertionResult colouredAs(const NumoRun& run, int row, int fi
   return ::testing::AssertionSuccess();
 }
 
+// The background of every cell in [first, last] of a row (for blanks, whose
+// foreground nobody sees).
+inline ::testing::AssertionResult onBackground(const NumoRun& run, int row, int first, int last,
+                                               int background) {
+  for (int column = first; column <= last; ++column) {
+    if (run.cell(row, column).background != background) {
+      return ::testing::AssertionFailure()
+             << "row " << row << " column " << column << " is on "
+             << int(run.cell(row, column).background) << ", not on " << background;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace numo_test

@@ -39,11 +39,11 @@ TEST_P(LoadingScreen, ShowsTheTitleAndStartsTheProgram) {
     }
   }
   EXPECT_TRUE(colouredAs(run, 5, 25, 46, 7, 4));
-  EXPECT_TRUE(colouredAs(run, 5, 47, 48, 7, 0));
+  EXPECT_TRUE(onBackground(run, 5, 47, 48, 0));
   const int last = c.column + static_cast<int>(c.title.size()) - 1;
   EXPECT_TRUE(colouredAs(run, 6, c.column, last, 7, 1));
-  EXPECT_TRUE(colouredAs(run, 6, c.column - 1, c.column - 1, 7, 0));
-  EXPECT_TRUE(colouredAs(run, 6, last + 1, last + 1, 7, 0));
+  EXPECT_TRUE(onBackground(run, 6, c.column - 1, c.column - 1, 0));
+  EXPECT_TRUE(onBackground(run, 6, last + 1, last + 1, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
