@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.hpp"
 #include "platform/dos_error.hpp"
 #include "platform/printer.hpp"
 #include "unique_fd.hpp"
@@ -63,6 +64,24 @@ class SigpipeGuard {
   bool wasPending_ = false;
 };
 
+// The report as the host's text: the PC characters above 127 (box lines,
+// accented letters) in UTF-8; ASCII, line ends and printer controls stay as
+// they are.
+std::string hostText(std::string_view report) {
+  constexpr unsigned char kFirstNonAscii = 0x80;
+  std::string text;
+  text.reserve(report.size());
+  for (const char c : report) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < kFirstNonAscii) {
+      text.push_back(c);
+    } else {
+      text += encodeUtf8(cp437ToUnicode(byte));
+    }
+  }
+  return text;
+}
+
 bool writeAll(int fd, std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = ::write(fd, text.data(), text.size());
@@ -79,7 +98,7 @@ class FileJob final : public PrinterJob {
  public:
   explicit FileJob(UniqueFd fd) : fd_(std::move(fd)) {}
   int write(std::string_view text) override {
-    return fd_ && writeAll(fd_.get(), text) ? 0 : dos_error::kDeviceIoError;
+    return fd_ && writeAll(fd_.get(), hostText(text)) ? 0 : dos_error::kDeviceIoError;
   }
   int finish() override {
     if (!fd_) return dos_error::kDeviceIoError;
@@ -105,7 +124,7 @@ class PipeJob final : public PrinterJob {
   int write(std::string_view text) override {
     if (!input_) return dos_error::kDeviceIoError;
     const SigpipeGuard guard;
-    return writeAll(input_.get(), text) ? 0 : dos_error::kDeviceIoError;
+    return writeAll(input_.get(), hostText(text)) ? 0 : dos_error::kDeviceIoError;
   }
   int finish() override {
     input_.reset();

@@ -53,6 +53,8 @@ TEST(HostPrinter, AppendsToAFile) {
   EXPECT_EQ(printJob(settings, "one\n"), 0);
   EXPECT_EQ(printJob(settings, "two\n"), 0);
   EXPECT_EQ(dir.read("REPORTS.TXT"), "one\ntwo\n");
+  EXPECT_EQ(printJob(printerSettings(dir, "BOX.TXT"), "\xC9\xCD\xBB\f\n"), 0);
+  EXPECT_EQ(dir.read("BOX.TXT"), "\u2554\u2550\u2557\f\n") << "PC characters in UTF-8";
   EXPECT_EQ(printJob(printerSettings(dir, "nodir/X.PRN"), "x"), 25);
 }
 

@@ -27,7 +27,8 @@ struct PrinterOpen {
 
 // The printer of the settings: "|command" pipes the job to /bin/sh -c
 // command, a path appends the job to that file; unset: `lp` when on PATH,
-// else LPT1.PRN in the start directory.
+// else LPT1.PRN in the start directory. The job's PC characters above 127
+// are written in UTF-8; the command's own output is discarded.
 PrinterOpen openHostPrinter(const Settings& settings);
 
 }  // namespace platform
