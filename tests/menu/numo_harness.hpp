@@ -49,7 +49,15 @@ class RecordingBackend : public platform::headless::HeadlessBackend {
     HeadlessBackend::present(frame);
     shown.push_back({elapsed(), frame.text});
   }
+  // Run whenever the emulated PC looks for keys, which it does between the
+  // program's steps: a test can change the world behind the program there.
+  void readKeys(platform::TimePoint deadline, bool wantKey,
+                std::vector<platform::KeyEvent>& out) override {
+    if (betweenSteps) betweenSteps();
+    HeadlessBackend::readKeys(deadline, wantKey, out);
+  }
   std::vector<Shown> shown;
+  std::function<void()> betweenSteps;
 };
 
 // One run of a program in a temporary installation.

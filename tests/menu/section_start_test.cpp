@@ -107,5 +107,26 @@ TEST(SectionStart, MissingProgramGivenUpReturnsToAFreshMenuAgainAndAgain) {
   EXPECT_EQ(outcome.startedProgram, "NM2-ANL");
 }
 
+TEST(SectionStart, ProgramGoneWhenStartedEndsNumoWithAMessage) {
+  NumoRun run;
+  run.configure();
+  // The program file is there for the check and gone once the loading
+  // screen is up; the user gives up at the disk prompt.
+  const std::filesystem::path program = run.programDirectory() / "nm2-din";
+  run.backend().betweenSteps = [&run, &program] {
+    if (run.row(5).ends_with("Loading the program to")) std::filesystem::remove(program);
+  };
+  run.keys().type("1x");
+  const Outcome outcome = run.run();
+  ASSERT_EQ(outcome.kind, Kind::Ended);
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(run.row(2), "NM2-DIN.EXE is not on this disk");
+  bool message = false;
+  for (int row = 1; row <= 25; ++row) {
+    message = message || run.row(row) == "Unable to start NM2-DIN.EXE.  NUMO ends here.";
+  }
+  EXPECT_TRUE(message);
+}
+
 }  // namespace
 }  // namespace numo_test
