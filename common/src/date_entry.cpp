@@ -92,6 +92,9 @@ class DateEditor {
       } else if (key::isKey(typed, key::kCtrlC)) {
         pc_.end();
       } else if (key::isKey(typed, key::kEnter) || key::isKey(typed, key::kEscape)) {
+        // February's length is left for the year accepted, also when no
+        // step was made.
+        setFebruary(parts_[kYearPart]);
         return count;
       } else if (key::isKey(typed, key::kTab)) {
         horizontal = +1;

@@ -1,0 +1,251 @@
+// The configuration reader against files built byte by byte here.
+#include <gtest/gtest.h>
+
+#include "module_fixture.hpp"
+
+namespace common {
+namespace {
+
+using platform::headless::Outcome;
+using testing::ModuleRun;
+using testing::ModuleSetup;
+
+// One 68-byte record: blanks with the given texts at their byte offsets.
+std::string record(std::initializer_list<std::pair<std::size_t, std::string_view>> fields) {
+  std::string bytes(68, ' ');
+  for (const auto& [offset, text] : fields) bytes.replace(offset, text.size(), text);
+  return bytes;
+}
+
+struct ConfigBytes {
+  std::string status = "CONFIGURED 03-01-90";
+  std::string version = "VERSION 2.3A";
+  std::string password = "vwxyz{|}";  // stored form, as the file holds it
+  std::string protection = "Y";
+  std::string defaultPerson = "SMITH";
+  std::string foodDir = "A:\\FOOD\\";
+  std::string peopleDir = "A:\\DIET\\";
+
+  std::string file() const {
+    return record({{0, "written by the configuration section"}, {58, defaultPerson}}) +
+           record({{0, status}, {25, version}, {50, password}, {58, protection}}) +
+           record({{0, foodDir}}) + record({{0, peopleDir}});
+  }
+};
+
+ModuleRun& withConfig(ModuleRun& r, const ConfigBytes& config) {
+  r.directory.write("NM2-FIG.CNF", config.file());
+  r.module.versionText = "VERSION 2.3A";
+  return r;
+}
+
+TEST(ReadConfiguration, CurrentFile) {
+  ModuleRun r;
+  ConfigBytes config;
+  config.protection = "  Y ";
+  withConfig(r, config);
+  r.run([&] {
+    r.pc.print("title");
+    r.module.readConfiguration();
+  });
+  const CommonModule& m = r.module;
+  EXPECT_EQ(m.configFound, "Y");
+  EXPECT_EQ(m.configCurrent, "Y");
+  EXPECT_EQ(m.configured, "Y");
+  EXPECT_EQ(m.versionMismatch, 0);
+  EXPECT_EQ(m.fileVersionText, "VERSION 2.3A" + std::string(13, ' '));
+  EXPECT_EQ(m.masterPassword, "vwxyz{|}");
+  EXPECT_EQ(m.passwordProtection, "Y");
+  EXPECT_EQ(m.defaultPerson, "SMITH   ") << "8 characters, blanks kept";
+  EXPECT_EQ(m.foodDir, "A:\\FOOD\\");
+  EXPECT_EQ(m.peopleDir, "A:\\DIET\\");
+  EXPECT_EQ(r.row(1), "title") << "no prompt";
+}
+
+TEST(ReadConfiguration, ShortPasswordKeepsItsBlanks) {
+  ModuleRun r;
+  ConfigBytes config;
+  config.password = "fgh";
+  withConfig(r, config);
+  r.run([&] { r.module.readConfiguration(); });
+  EXPECT_EQ(r.module.masterPassword, "fgh     ");
+}
+
+TEST(ReadConfiguration, OnlyTheFirstTenCharactersOfTheVersionCount) {
+  struct Case {
+    const char* version;
+    const char* configCurrent;
+    int versionMismatch;
+  };
+  const Case cases[] = {
+      {"VERSION 2.3A", "Y", 0},
+      {"VERSION 2.1", "Y", 0},
+      {"VERSION 2.9Z extra", "Y", 0},
+      {"VERSION 3.0", "N", 1},
+      {"VERSION 1.2A", "N", 1},
+      {"version 2.3A", "N", 1},
+      {"", "N", 1},
+  };
+  for (const Case& c : cases) {
+    ModuleRun r;
+    ConfigBytes config;
+    config.version = c.version;
+    withConfig(r, config);
+    r.run([&] { r.module.readConfiguration(); });
+    SCOPED_TRACE(c.version);
+    EXPECT_EQ(r.module.configFound, "Y");
+    EXPECT_EQ(r.module.configCurrent, c.configCurrent);
+    EXPECT_EQ(r.module.versionMismatch, c.versionMismatch);
+    if (c.versionMismatch == 1) {
+      // Nothing after the version is read.
+      EXPECT_EQ(r.module.peopleDir, "");
+      EXPECT_EQ(r.module.foodDir, "");
+      EXPECT_EQ(r.module.masterPassword, "");
+      EXPECT_EQ(r.module.defaultPerson, "");
+      EXPECT_EQ(r.module.configured, "N");
+    } else {
+      EXPECT_EQ(r.module.peopleDir, "A:\\DIET\\");
+    }
+  }
+}
+
+TEST(ReadConfiguration, NotConfiguredAnywhereInTheStatus) {
+  struct Case {
+    const char* status;
+    const char* configured;
+  };
+  const Case cases[] = {
+      {"NOT CONFIGURED", "N"},
+      {"SYSTEM NOT CONFIGURED", "N"},
+      {"           NOT CONFIGURED", "N"},  // ends at byte 24
+      {"NOT  CONFIGURED", "Y"},
+      {"CONFIGURED", "Y"},
+      {"", "Y"},
+  };
+  for (const Case& c : cases) {
+    ModuleRun r;
+    ConfigBytes config;
+    config.status = c.status;
+    withConfig(r, config);
+    r.run([&] { r.module.readConfiguration(); });
+    SCOPED_TRACE(c.status);
+    EXPECT_EQ(r.module.configured, c.configured);
+    EXPECT_EQ(r.module.configCurrent, "Y");
+    EXPECT_EQ(r.module.peopleDir, "A:\\DIET\\") << "the directories are read all the same";
+  }
+}
+
+TEST(ReadConfiguration, NeverResetsConfigured) {
+  ModuleRun r;
+  ConfigBytes config;
+  config.status = "NOT CONFIGURED";
+  withConfig(r, config);
+  r.module.configured = "Y";
+  r.run([&] { r.module.readConfiguration(); });
+  EXPECT_EQ(r.module.configured, "Y");
+}
+
+TEST(ReadConfiguration, DirectoriesTrimmedOnBothSides) {
+  struct Case {
+    std::string field;
+    std::string directory;
+  };
+  const Case cases[] = {
+      {"   C:\\NUMO\\DATA\\   ", "C:\\NUMO\\DATA\\"},
+      {"", ""},
+      {"B:", "B:"},
+      // A directory that fills the whole 62-byte text.
+      {std::string(61, 'D') + "\\", std::string(61, 'D') + "\\"},
+  };
+  for (const Case& c : cases) {
+    ModuleRun r;
+    ConfigBytes config;
+    config.peopleDir = c.field;
+    config.foodDir = c.field;
+    withConfig(r, config);
+    r.run([&] { r.module.readConfiguration(); });
+    EXPECT_EQ(r.module.peopleDir, c.directory);
+    EXPECT_EQ(r.module.foodDir, c.directory);
+  }
+}
+
+TEST(ReadConfiguration, LooksOnlyInTheCurrentDirectory) {
+  ModuleSetup setup;
+  setup.program = ProgramKind::CentralMenu;
+  ModuleRun r(setup);
+  r.directory.write("DIET/NM2-FIG.CNF", ConfigBytes{}.file());
+  r.module.versionText = "VERSION 2.3A";
+  r.backend.type("x").type(" ");
+  r.run([&] { r.module.readConfiguration(); });
+  EXPECT_EQ(r.module.configFound, "N");
+}
+
+TEST(ReadConfiguration, MissingInTheAnalysisStartsTheCentralMenu) {
+  ModuleRun r;
+  r.module.versionText = "VERSION 2.3A";
+  r.module.menuProgram = "NUMO.EXE";
+  r.directory.write("NUMO.EXE", "");
+  r.backend.type("x");
+  const Outcome outcome = r.run([&] { r.module.readConfiguration(); });
+  EXPECT_EQ(outcome.kind, Outcome::Kind::Started);
+  EXPECT_EQ(outcome.startedProgram, "NUMO");
+  EXPECT_EQ(r.module.configFound, "N");
+  EXPECT_EQ(r.screenLines(), (std::vector<std::string>{
+                                 "",
+                                 " Without a configuration file, nothing will work",
+                                 "",
+                                 " Please find the configuration file and try again",
+                             }));
+  EXPECT_EQ(r.cell(2, 2).foreground, 4);
+  EXPECT_EQ(r.cell(2, 2).background, 7);
+  EXPECT_EQ(r.cell(4, 40).foreground, 4);
+  EXPECT_EQ(r.cell(4, 40).background, 7);
+}
+
+TEST(ReadConfiguration, MissingInTheCentralMenuWaitsAndReturns) {
+  ModuleSetup setup;
+  setup.program = ProgramKind::CentralMenu;
+  ModuleRun r(setup);
+  r.module.versionText = "VERSION 2.3A";
+  r.module.configCurrent = "Y";
+  r.backend.type("x").type("q");
+  bool returned = false;
+  const Outcome outcome = r.run([&] {
+    r.module.readConfiguration();
+    returned = true;
+  });
+  EXPECT_TRUE(returned);
+  EXPECT_EQ(outcome.kind, Outcome::Kind::Ended);
+  EXPECT_EQ(r.module.configFound, "N");
+  EXPECT_EQ(r.module.configCurrent, "N");
+  EXPECT_EQ(r.module.locateResult, 1);
+  EXPECT_EQ(r.backend.keysLeft(), 0u);
+  EXPECT_EQ(r.screenLines(), (std::vector<std::string>{
+                                 "",
+                                 " Without a configuration file, nothing will work",
+                                 "",
+                                 " Please find the configuration file and try again",
+                                 "             PRESS ANY KEY",
+                             }));
+  EXPECT_EQ(r.cell(5, 14).foreground, 7) << "colours 7 on 0 again";
+  EXPECT_EQ(r.cell(5, 14).background, 0);
+}
+
+TEST(ReadConfiguration, FoundAfterTheDiskIsChanged) {
+  ModuleRun r;
+  r.module.versionText = "VERSION 2.3A";
+  // F9 stands for the user changing the disk while the prompt waits.
+  r.backend.press(platform::NamedKey::F9).type("\r");
+  r.run([&] {
+    r.pc.onKey(9, [&] { r.directory.write("NM2-FIG.CNF", ConfigBytes{}.file()); });
+    r.pc.keyOn(9);
+    r.module.readConfiguration();
+  });
+  EXPECT_EQ(r.module.configFound, "Y");
+  EXPECT_EQ(r.module.configCurrent, "Y");
+  EXPECT_EQ(r.module.locateResult, 0);
+  EXPECT_EQ(r.row(2), "NM2-FIG.CNF is not on this disk") << "the prompt stays for the caller";
+}
+
+}  // namespace
+}  // namespace common
