@@ -320,6 +320,20 @@ TEST(TerminalBackend, TerminationSignalUnwindsAtTheNextCall) {
   EXPECT_TRUE(isCooked(terminal.attributes()));
 }
 
+// waitpid with a time limit, so that a child that does not do what the
+// test expects fails the test instead of hanging it.
+bool waitForChild(pid_t child, int& status, int options) {
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const pid_t done = ::waitpid(child, &status, options | WNOHANG);
+    if (done == child) return true;
+    std::this_thread::sleep_for(1ms);
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, &status, 0);
+  return false;
+}
+
 // Runs `crash` in a child process that has set up a back end on the fake
 // terminal; returns the wait status.
 template <typename Crash>
@@ -333,7 +347,7 @@ int statusOfChild(FakeTerminal& terminal, Crash crash) {
     ::_exit(0);
   }
   int status = 0;
-  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(waitForChild(child, status, 0));
   return status;
 }
 
@@ -365,6 +379,10 @@ TEST(TerminalBackend, StopRestoresTheTerminalAndContinueSetsItUpAgain) {
   FakeTerminal terminal;
   const pid_t child = ::fork();
   if (child == 0) {
+    // A process group of its own, with its parent in another group of the
+    // session: stop signals stop it however the tests were started (in an
+    // orphaned group the kernel would not stop it).
+    ::setpgid(0, 0);
     TerminalBackend backend(optionsFor(terminal));
     [[maybe_unused]] const ssize_t ready = ::write(terminal.slave(), "READY", 5);
     std::vector<KeyEvent> keys;
@@ -379,7 +397,7 @@ TEST(TerminalBackend, StopRestoresTheTerminalAndContinueSetsItUpAgain) {
   ASSERT_TRUE(terminal.waitForOutput("READY"));  // past its start-up
   ::kill(child, SIGTSTP);
   int status = 0;
-  ::waitpid(child, &status, WUNTRACED);
+  ASSERT_TRUE(waitForChild(child, status, WUNTRACED));
   ASSERT_TRUE(WIFSTOPPED(status));
   EXPECT_TRUE(isCooked(terminal.attributes()));
   EXPECT_TRUE(terminal.waitForOutput(kLeaveAlternate));
@@ -390,7 +408,7 @@ TEST(TerminalBackend, StopRestoresTheTerminalAndContinueSetsItUpAgain) {
   EXPECT_TRUE(isRaw(terminal.attributes()));
 
   ::kill(child, SIGTERM);
-  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(waitForChild(child, status, 0));
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 42);
   EXPECT_TRUE(isCooked(terminal.attributes()));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -420,6 +421,45 @@ TEST(TerminalInputLoop, DeadlineWithNothingTyped) {
   EXPECT_TRUE(out.keys.empty());
   EXPECT_EQ(readInput(source, decoder, kStart + milliseconds(1000), out), InputStop::KeysArrived);
   EXPECT_EQ(out.keys, std::vector<KeyEvent>{typedKey('x')});
+}
+
+}  // namespace
+}  // namespace platform::terminal
+
+namespace platform::terminal {
+namespace {
+
+TEST(TerminalDecoder, AnyGarbageIsSurvivedAndDecodingRecoversAfterIt) {
+  // Random bytes in random pieces, rich in ESC and sequence bytes; after a
+  // pause the next key is decoded as usual.
+  std::mt19937 random(1234);
+  const std::string alphabet = "\x1b[O;:?0123456789ABCDPQRSu~$^@_\\\x07\x80\xc3\xe2\xff a\r";
+  for (int round = 0; round < 500; ++round) {
+    InputDecoder decoder;
+    decoder.setKittyKeyboard(round % 2 == 0);
+    if (round % 3 == 0) decoder.expectCursorPosition();
+    DecodedInput out;
+    TimePoint now = kStart;
+    const int pieces = std::uniform_int_distribution<int>(1, 8)(random);
+    for (int piece = 0; piece < pieces; ++piece) {
+      std::string bytes;
+      const int length = std::uniform_int_distribution<int>(1, 40)(random);
+      for (int i = 0; i < length; ++i) {
+        bytes +=
+            alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+      }
+      decoder.feed(bytes, now, out);
+      now += milliseconds(std::uniform_int_distribution<int>(0, 30)(random));
+      decoder.advance(now, out);
+    }
+    now += InputDecoder::kSequenceTimeout;
+    decoder.advance(now, out);
+    ASSERT_FALSE(decoder.deadline().has_value()) << "round " << round;
+    out.keys.clear();
+    decoder.feed("\x1b[B", now, out);
+    ASSERT_EQ(out.keys.size(), 1u) << "round " << round;
+    EXPECT_EQ(out.keys[0].scanCode, scan::kDown) << "round " << round;
+  }
 }
 
 }  // namespace
