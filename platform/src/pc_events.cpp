@@ -29,6 +29,9 @@ Pc::State::State(Pc& pc, Backend& machine, Settings initialSettings)
       errors(pc) {}
 
 void Pc::State::service() {
+  // A handler's own calls leave the keys where they are, so that what it
+  // changes (F2 redoes the whole key set-up) is complete before the next key
+  // is matched; it gets keys only by waiting for them.
   if (inHandler) return;
   readKeys(backend.now(), false);
   dispatchArrivals();
@@ -37,8 +40,7 @@ void Pc::State::service() {
 }
 
 void Pc::State::waitForEvents(TimePoint deadline, bool wantKey) {
-  readKeys(deadline, wantKey && !inHandler);
-  if (inHandler) return;
+  readKeys(deadline, wantKey);
   dispatchArrivals();
   runDueTimer();
 }
@@ -62,15 +64,19 @@ void Pc::State::readKeys(TimePoint deadline, bool wantKey) {
 
 // Keys are matched in the order they arrived, each after the handler of the
 // key before it has run, so that a handler that changes the traps (F2 redoes
-// the key set-up) decides how the next key is taken.
+// the key set-up) decides how the next key is taken. A handler that waits
+// for keys gets the ordinary ones; trapped ones wait in `pendingTraps` until
+// it is done.
 void Pc::State::dispatchArrivals() {
-  while (!inHandler && !arrivals.empty()) {
+  for (;;) {
+    runPendingTraps();
+    if (arrivals.empty()) return;
     const KeyEvent key = arrivals.front();
     arrivals.pop_front();
     const Keyboard::ArrivalResult result = keyboard.arrive(key, backend.lockState());
     switch (result.kind) {
       case Keyboard::Arrival::Trapped:
-        runHandler(keyboard.handler(result.trap));
+        pendingTraps.push_back(result.trap);
         break;
       case Keyboard::Arrival::Refused:
         backend.beep();  // the keyboard buffer is full
@@ -78,6 +84,15 @@ void Pc::State::dispatchArrivals() {
       case Keyboard::Arrival::Buffered:
         break;
     }
+  }
+}
+
+// A trap switched off before its handler could run forgets the key.
+void Pc::State::runPendingTraps() {
+  while (!inHandler && !pendingTraps.empty()) {
+    const int trap = pendingTraps.front();
+    pendingTraps.pop_front();
+    if (keyboard.isOn(trap)) runHandler(keyboard.handler(trap));
   }
 }
 

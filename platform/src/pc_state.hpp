@@ -36,9 +36,10 @@ struct Pc::State {
   GraphicsScreen graphics;
   int screenMode = 0;
   Keyboard keyboard;
-  // Keys read from the back end that have not been matched against the
-  // traps yet (they wait while a handler runs).
+  // Keys read from the back end that have not been matched yet, and traps
+  // whose keys arrived while another handler ran.
   std::deque<KeyEvent> arrivals;
+  std::deque<int> pendingTraps;
   PeriodicTimer timer;
   bool inHandler = false;
   TimePoint lastPresent{};
@@ -47,9 +48,11 @@ struct Pc::State {
 
   // The events due at a call into the platform: keys that arrived (trap
   // handlers run at once, other keys join the buffer), the timer, and the
-  // periodic present. Nothing is serviced inside a handler.
+  // periodic present. Inside a handler nothing is serviced; no handler runs
+  // inside another.
   void service();
-  // Reads what the back end has until `deadline`, then services it.
+  // Reads what the back end has until `deadline`, then services it (inside
+  // a handler: the ordinary keys join the buffer, trapped ones wait).
   void waitForEvents(TimePoint deadline, bool wantKey);
   // The end of a wait that lasts at most until `limit`: earlier when the
   // timer is due sooner (and can run, which it cannot inside a handler).
@@ -59,6 +62,7 @@ struct Pc::State {
  private:
   void readKeys(TimePoint deadline, bool wantKey);
   void dispatchArrivals();
+  void runPendingTraps();
   void runDueTimer();
   void runHandler(const std::function<void()>& handler);
 };

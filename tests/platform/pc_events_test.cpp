@@ -84,12 +84,41 @@ TEST(TrapHandlers, RunOneAtATimeNeverInsideAnother) {
   EXPECT_EQ(log, (std::vector<std::string>{"F2 begins", "F2 ends", "F7"}));
 }
 
+TEST(TrapHandlers, AHandlerReadsOrdinaryKeysWhileTrappedOnesWaitForIt) {
+  for (const bool switchedOff : {false, true}) {
+    SCOPED_TRACE(switchedOff);
+    Harness h;
+    std::vector<std::string> log;
+    h.pc.onKey(kF2Trap, [&] {
+      log.push_back("F2 begins");
+      std::string key;
+      while (key.empty()) key = h.pc.inkey();
+      log.push_back(key);
+      if (switchedOff) h.pc.keyOff(kF7Trap);  // a waiting F7 is forgotten
+      log.push_back("F2 ends");
+    });
+    h.pc.onKey(kF7Trap, [&] { log.push_back("F7"); });
+    h.pc.keyOn(kF2Trap);
+    h.pc.keyOn(kF7Trap);
+    h.backend.press(NamedKey::F2).press(NamedKey::F7).type("q");
+    EXPECT_EQ(h.pc.inkey(), "");
+    std::vector<std::string> expected{"F2 begins", "q", "F2 ends"};
+    if (!switchedOff) expected.push_back("F7");
+    EXPECT_EQ(log, expected);
+  }
+}
+
 TEST(TrapHandlers, AHandlerThatChangesTheTrapsDecidesHowTheNextKeyIsTaken) {
   Harness h;
   int downs = 0;
   h.pc.defineUserKey(16, 0x00, scan::kDown);
   h.pc.onKey(16, [&] { ++downs; });
-  h.pc.onKey(kF2Trap, [&] { h.pc.keyOn(16); });
+  h.pc.onKey(kF2Trap, [&] {
+    // As the key set-up does: everything off, then defined and on again.
+    h.pc.keyOff(16);
+    h.pc.defineUserKey(16, 0x00, scan::kDown);
+    h.pc.keyOn(16);
+  });
   h.pc.keyOn(kF2Trap);
   h.backend.typeAhead(NamedKey::Down).typeAhead(NamedKey::F2).typeAhead(NamedKey::Down);
   h.pc.cls();
