@@ -20,9 +20,6 @@ constexpr int kFieldColumn = 30;
 constexpr int kFieldWidth = 4;
 constexpr int kEchoRow = 6;
 constexpr int kEchoColumn = 30;
-// The echo is padded to this width, so that a shorter number leaves no
-// digits of a longer one behind.
-constexpr std::size_t kEchoWidth = kWindowRight - kEchoColumn + 1;
 
 struct Colors {
   int foreground;
@@ -168,10 +165,10 @@ void CommonModule::listPicker(std::span<const std::string> names, const int& cou
     if (lastTrappedKey == trapped::kF10 || lastTrappedKey == trapped::kF7) return;
     if (lastTrappedKey != 0) {
       window.pageHandling();
-      std::string echo = platform::numberText(selection);
-      echo.resize(kEchoWidth, ' ');
+      // A move changes the entry number by at most a page, so it loses at
+      // most one digit, which the new number's trailing blank covers.
       pc.locate(kEchoRow, kEchoColumn);
-      pc.printLine(echo);
+      pc.printLine(platform::numberText(selection));
       lastTrappedKey = 0;
       continue;
     }
