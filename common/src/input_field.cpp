@@ -11,7 +11,6 @@ namespace common {
 namespace {
 
 constexpr unsigned char kMinus = '-';
-constexpr unsigned char kPoint = '.';
 constexpr unsigned char kSlash = '/';
 constexpr unsigned char kNine = '9';
 constexpr std::string_view kMaskCharacter = "*";

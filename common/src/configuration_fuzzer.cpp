@@ -1,0 +1,81 @@
+// Fuzzes readConfiguration: the input is the whole NM2-FIG.CNF of an
+// installation, read by both programs' forms of the routine on a headless
+// Pc. The file is there and readable, so the reader must come back without
+// a dialogue, and what it takes from the file must hold to its shape.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "common/common_module.hpp"
+#include "formats/config_file.hpp"
+#include "formats/record_bytes.hpp"
+#include "formats/version.hpp"
+#include "fuzz/support/fuzz_check.hpp"
+#include "fuzz/support/scratch_directory.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/pc.hpp"
+
+namespace {
+
+using fuzz_support::require;
+namespace config = formats::config;
+
+constexpr std::size_t kDirectoryWidth = 62;
+constexpr std::size_t kPasswordWidth = 8;
+
+// The version text of record 2 as the file holds it (zeros past its end).
+std::string storedVersionText(std::span<const std::uint8_t> file) {
+  config::Bytes record{};
+  const std::size_t start = config::kRecordLength * (config::kStatusRecord - 1);
+  for (std::size_t i = 0; i < record.size() && start + i < file.size(); ++i) {
+    record[i] = file[start + i];
+  }
+  return config::StatusRecord::decode(record).versionText;
+}
+
+bool trimmed(const std::string& text) {
+  return text.empty() || (text.front() != ' ' && text.back() != ' ');
+}
+
+void readAs(common::ProgramKind kind, const fuzz_support::ScratchDirectory& scratch,
+            std::span<const std::uint8_t> file) {
+  platform::headless::HeadlessBackend backend;
+  platform::Pc pc(backend, platform::headless::settingsFor(scratch.path()));
+  common::CommonModule module(pc, kind);
+  module.versionText = std::string(formats::kVersionText);
+  module.menuProgram = "NUMO.EXE";
+
+  const auto outcome =
+      platform::headless::run(pc, [&](platform::Pc&) { module.readConfiguration(); });
+  require(outcome.kind == platform::headless::Outcome::Kind::Ended && outcome.exitCode == 0,
+          "a readable configuration is read without a dialogue");
+  require(module.configFound == "Y", "the file is found");
+  const bool current = formats::versionMatches(storedVersionText(file));
+  require((module.configCurrent == "Y") == current, "current exactly when the version matches");
+  if (!current) {
+    require(module.peopleDir.empty() && module.foodDir.empty(),
+            "nothing past the version is read from a file of another version");
+    return;
+  }
+  require(module.masterPassword.size() == kPasswordWidth, "the master password keeps 8 bytes");
+  require(module.defaultPerson.size() == kPasswordWidth, "the default person keeps 8 bytes");
+  require(trimmed(module.peopleDir) && module.peopleDir.size() <= kDirectoryWidth,
+          "the people directory is trimmed and fits its field");
+  require(trimmed(module.foodDir) && module.foodDir.size() <= kDirectoryWidth,
+          "the food directory is trimmed and fits its field");
+  require(trimmed(module.passwordProtection), "the protection switch is trimmed");
+  require(module.configured == "Y" || module.configured == "N", "configured is a flag");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // One directory for the whole run of the target.
+  static const fuzz_support::ScratchDirectory scratch;
+  const auto file = fuzz_support::bytesOf(data, size);
+  scratch.clear();
+  scratch.write(config::kFileName, file);
+  readAs(common::ProgramKind::CentralMenu, scratch, file);
+  readAs(common::ProgramKind::Analysis, scratch, file);
+  return 0;
+}

@@ -1,0 +1,105 @@
+// Fuzzes the CSV import of nm2-data: `import` or `requirements` (chosen by
+// the first byte, which also says whether --force is given) of the rest of
+// the input as the CSV file, into a person of a small installation. A run
+// that fails changes nothing, and no run leaves a stray file behind.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fuzz/support/fuzz_check.hpp"
+#include "fuzz/support/scratch_directory.hpp"
+#include "tools/data_tool.hpp"
+#include "tools/tool_error.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using fuzz_support::require;
+
+// Protection is off; adding the person asks for a password all the same,
+// and it is empty.
+class EmptyPasswords : public tools::PasswordReader {
+ public:
+  tools::SecretText read(std::string_view, bool) override { return {}; }
+};
+
+std::vector<std::uint8_t> fileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> namesIn(const fs::path& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(directory)) {
+    names.insert(entry.path().lexically_relative(directory).string());
+  }
+  return names;
+}
+
+struct Installation {
+  fuzz_support::ScratchDirectory scratch;
+  fs::path directory = scratch.path() / "inst";
+  fs::path dataFile = directory / "PEOPLE" / "JSMITH.PRS";
+  fs::path csvFile = scratch.path() / "input.csv";
+  std::vector<std::uint8_t> emptyData;
+  std::set<std::string> names;
+
+  Installation() {
+    require(run({"init", directory.string(), "--people-dir", "PEOPLE\\"}) == tools::kExitOk,
+            "the installation is made");
+    require(run({"person", "add", directory.string(), "--first", "JOHN", "--second", "SMITH",
+                 "--file", "jsmith"}) == tools::kExitOk,
+            "the person is added");
+    emptyData = fileBytes(dataFile);
+    names = namesIn(directory);
+  }
+
+  int run(std::vector<std::string> args) const {
+    std::ostringstream out;
+    std::ostringstream err;
+    EmptyPasswords passwords;
+    platform::Settings settings;
+    settings.startDirectory = scratch.path();
+    tools::ToolEnvironment env{out, err, passwords, settings, tools::CivilDate{2024, 6, 15}};
+    return tools::runDataTool(args, env);
+  }
+
+  // Puts the person's data file back as person add wrote it.
+  void restore() const {
+    std::ofstream out(dataFile, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(emptyData.data()),
+              static_cast<std::streamsize>(emptyData.size()));
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const Installation installation;
+  if (size == 0) return 0;
+  const std::uint8_t mode = data[0];
+  installation.restore();
+  installation.scratch.write("input.csv", fuzz_support::bytesOf(data + 1, size - 1));
+
+  std::vector<std::string> args{(mode & 1) != 0 ? "requirements" : "import",
+                                installation.directory.string(), "jsmith",
+                                installation.csvFile.string()};
+  if ((mode & 2) != 0) args.emplace_back("--force");
+  const int status = installation.run(args);
+
+  require(status == tools::kExitOk || status == tools::kExitDataError,
+          "a CSV file is imported or refused as data");
+  const std::vector<std::uint8_t> after = fileBytes(installation.dataFile);
+  require(after.size() == installation.emptyData.size(), "the data file keeps its size");
+  if (status != tools::kExitOk) {
+    require(after == installation.emptyData, "a refused import writes nothing");
+  }
+  require(namesIn(installation.directory) == installation.names, "no file is left behind");
+  return 0;
+}
