@@ -15,7 +15,7 @@ bool namesAPassword(std::string_view option) {
 
 }  // namespace
 
-Arguments::Arguments(const std::vector<std::string>& args, const OptionSpec& spec) {
+Arguments::Arguments(const std::vector<std::string>& args, const OptionSpec& accepted) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -30,10 +30,10 @@ Arguments::Arguments(const std::vector<std::string>& args, const OptionSpec& spe
     const auto equals = arg.find('=');
     const std::string name =
         arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    if (name == kHelp || spec.switches.count(name) > 0) {
+    if (name == kHelp || accepted.switches.count(name) > 0) {
       if (equals != std::string::npos) throw UsageError("--" + name + " takes no value");
       switchesGiven_.insert(name);
-    } else if (spec.valued.count(name) > 0) {
+    } else if (accepted.valued.count(name) > 0) {
       if (equals != std::string::npos) {
         values_[name] = arg.substr(equals + 1);
       } else if (i + 1 < args.size()) {

@@ -20,7 +20,7 @@ struct OptionSpec {
 class Arguments {
  public:
   // Throws UsageError for an unknown option or a missing value.
-  Arguments(const std::vector<std::string>& args, const OptionSpec& spec);
+  Arguments(const std::vector<std::string>& args, const OptionSpec& accepted);
 
   const std::vector<std::string>& positionals() const { return positionals_; }
   std::optional<std::string> value(std::string_view name) const;
