@@ -4,8 +4,11 @@
 // SIGTERM and SIGHUP.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <csignal>
+
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +123,36 @@ TEST_F(TerminalEndToEnd, HandsOverToTheNextProgramAndKeepsTheTerminalRight) {
   tmux_->type("q");
   expectTerminalRestored();
   EXPECT_EQ(tmux_->exitStatus(), 0);
+}
+
+TEST(TerminalEndToEndStart, AProgramThatCannotBeStartedIsNamedWithTheReason) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  // A program file that is there but cannot be run.
+  const std::filesystem::path directory =
+      std::filesystem::temp_directory_path() / ("numolog-e2e-broken-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(directory);
+  { std::ofstream(directory / "BROKEN.EXE") << "not a program\n"; }
+  std::filesystem::permissions(directory / "BROKEN.EXE", std::filesystem::perms::owner_read);
+  {
+    test_support::TmuxOptions options;
+    options.directory = directory;
+    TmuxSession tmux({kKeyecho.string()}, options);
+    ASSERT_TRUE(tmux.waitForText(kTitle)) << tmux.screenText();
+    tmux.type("b");
+    ASSERT_TRUE(tmux.waitForExit()) << tmux.screenText();
+    EXPECT_EQ(tmux.exitStatus(), 1);
+    EXPECT_TRUE(tmux.waitForText("keyecho: cannot start BROKEN")) << tmux.screenText();
+    std::string joined;  // the message may wrap
+    for (const std::string& row : tmux.screen()) joined += row;
+    EXPECT_NE(joined.find("cannot start BROKEN (" + (directory / "BROKEN.EXE").string() +
+                          "): Permission denied"),
+              std::string::npos)
+        << tmux.screenText();
+    EXPECT_TRUE(test_support::sttyShowsCookedMode(tmux.sttyAfterExit()));
+    EXPECT_FALSE(tmux.alternateScreen());
+    EXPECT_TRUE(tmux.cursorVisible());
+  }
+  std::filesystem::remove_all(directory);
 }
 
 TEST_F(TerminalEndToEnd, SmallWindowShowsANoticeAndTheScreenComesBack) {

@@ -1,6 +1,6 @@
 // A tiny program for the end-to-end tests of the terminal back end: it
 // shows a screen, echoes every key it reads with inkey, hands over to a new
-// copy of itself on "r" and ends on "q".
+// copy of itself on "r" (to BROKEN.EXE on "b") and ends on "q".
 #include <string>
 
 #include "platform/pc.hpp"
@@ -34,10 +34,10 @@ void keyecho(platform::Pc& pc) {
       pc.print("keyecho ends");
       pc.end(0);
     }
-    if (key == "r") {
+    if (key == "r" || key == "b") {
       pc.locate(2, 1);
       pc.print("handing over");
-      pc.run("KEYECHO");
+      pc.run(key == "r" ? "KEYECHO" : "BROKEN");
     }
     const std::string text = describe(key);
     pc.locate(2, 1);
