@@ -1,7 +1,7 @@
 // The terminal back end in a real terminal (tmux): the screen, keys from
 // the terminal to inkey, the hand-over to another program, the notice in a
-// small window, and the terminal restored after a normal end and after
-// SIGTERM and SIGHUP.
+// small window, stop and continue, and the terminal restored after a normal
+// end, after SIGTERM and SIGHUP and when the next program cannot start.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -108,6 +108,19 @@ TEST_F(TerminalEndToEnd, SighupRestoresTheTerminalAndEndsByTheSignal) {
   tmux_->signalProgram(SIGHUP);
   expectTerminalRestored();
   EXPECT_EQ(tmux_->exitStatus(), 128 + SIGHUP);
+}
+
+TEST_F(TerminalEndToEnd, StopAndContinueLeaveTheProgramWorking) {
+  // The pane's process group is orphaned, so the stop itself does not
+  // happen here (the back-end tests stop a child for real); the terminal is
+  // restored and set up again, and the screen is drawn anew.
+  expectEchoOfText("s", "character 115");
+  tmux_->signalProgram(SIGTSTP);
+  tmux_->signalProgram(SIGCONT);
+  expectEcho({"Right"}, "extended 77");
+  EXPECT_TRUE(tmux_->alternateScreen());
+  EXPECT_EQ(tmux_->screen().at(0).rfind(kTitle, 0), 0u) << tmux_->screenText();
+  EXPECT_NE(tmux_->screenText().find("character 115"), std::string::npos);
 }
 
 TEST_F(TerminalEndToEnd, HandsOverToTheNextProgramAndKeepsTheTerminalRight) {
