@@ -1,0 +1,60 @@
+// Menu item 5: the values of one chosen day beside the person's Manual and
+// RDA requirements, on the screen or on the printer.
+#include <array>
+#include <string>
+
+#include "analysis/report_parts.hpp"
+#include "analysis/text_colours.hpp"
+#include "platform/number_form.hpp"
+
+namespace analysis {
+namespace {
+// Passed to the date editor as its conversion day; editing ignores it.
+constexpr int kEditorConvertDay = 1;
+// dateParts: 1 month, 2 day of the month, 3 year.
+constexpr int kMonthPart = 1;
+constexpr int kDayPart = 2;
+constexpr int kYearPart = 3;
+
+std::string number(int value) { return platform::numberText(static_cast<float>(value)); }
+}  // namespace
+
+void Nm2Anl::oneDayReport() {
+  // 1. The day to show, starting from the one shown last.
+  pc.cls();
+  std::array<int, 4> dateParts{};
+  std::string dateText;
+  int day = lastOneDay;
+  common.dateEntry(day, dateParts, "Date to Display", dateText, kEditorConvertDay);
+  lastOneDay = day;
+
+  // 2-3. Screen or printer.
+  pc.cls();
+  pc.color(colour::kWhite, colour::kBlack);
+  pc.print("Hardcopy of one day output? ");
+  pc.color(colour::kGreen, colour::kBlack);
+  pc.printLine("? <Y/N>");
+  pc.color(colour::kWhite, colour::kBlack);
+  const bool hardcopy = report::askHardcopy(common);
+
+  // 4-5.
+  pc.cls();
+  platform::OutputChannel out = report::openReportChannel(pc, hardcopy);
+  const DayValues dayValues = dayValuesOf(readDayRecord(day));
+
+  // 6. The header and the one-day section.
+  report::writeReportHeader(*this, out);
+  out.printLine("Look at One Days Numerical Data of Vitamin and Calorie intake");
+  report::writePersonName(*this, out);
+  out.print(number(dateParts[kDayPart]));
+  out.print(common.monthName[static_cast<std::size_t>(dateParts[kMonthPart])]);
+  out.printLine(number(dateParts[kYearPart]));
+  report::writeColumnHeadings(out, "Today");
+  if (hardcopy) out.printLine();
+
+  // 7-8.
+  report::writeReportTable(*this, out, hardcopy, dayValues);
+  report::endReport(*this, out, hardcopy);
+}
+
+}  // namespace analysis
