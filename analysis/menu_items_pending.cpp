@@ -7,7 +7,5 @@ namespace analysis {
 
 void Nm2Anl::selectGraphItems() {}
 void Nm2Anl::graphRun() {}
-void Nm2Anl::oneDayReport() {}
-void Nm2Anl::rangeReport() {}
 
 }  // namespace analysis

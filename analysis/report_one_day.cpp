@@ -16,7 +16,9 @@ constexpr int kMonthPart = 1;
 constexpr int kDayPart = 2;
 constexpr int kYearPart = 3;
 
-std::string number(int value) { return platform::numberText(static_cast<float>(value)); }
+std::string number(int value) {
+  return platform::numberText(static_cast<float>(value));
+}
 }  // namespace
 
 void Nm2Anl::oneDayReport() {

@@ -26,13 +26,17 @@ constexpr int kPauseAfterItem = 15;  // Potassium
 
 constexpr int kPromptWidth = 40;  // covers " PRESS ANY KEY" at column 13
 
-std::string number(float value) { return platform::numberText(value); }
-std::string number(int value) { return platform::numberText(static_cast<float>(value)); }
+std::string number(float value) {
+  return platform::numberText(value);
+}
+std::string number(int value) {
+  return platform::numberText(static_cast<float>(value));
+}
 
 // One row: the label, the value at column 40 and, for a requirement slot,
 // the Manual and RDA values at 50 and 60.
-void writeRow(const Nm2Anl& anl, platform::OutputChannel& out, std::string_view label,
-              float value, int slot) {
+void writeRow(const Nm2Anl& anl, platform::OutputChannel& out, std::string_view label, float value,
+              int slot) {
   out.print(label);
   out.tab(kValueColumn);
   out.print(number(value));

@@ -27,8 +27,7 @@ void averageOver(DayValues& sums, int days) {
 }
 
 int progressHyphens(int startDay, int stopDay, int screenResolution) {
-  const float length =
-      static_cast<float>((stopDay - startDay) * screenResolution) / kDaysPerHyphen;
+  const float length = static_cast<float>((stopDay - startDay) * screenResolution) / kDaysPerHyphen;
   return static_cast<int>(platform::roundHalfEven(length));
 }
 

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                    3,
                    Stop::Menu,
                    1},
-        ChoiceCase{"HotKeyWorksWhereverTheHighlightIs", {NamedKey::Down, "5"}, 5, Stop::Menu, 1},
+        ChoiceCase{"HotKeyWorksWhereverTheHighlightIs", {NamedKey::Down, "7"}, 7, Stop::Menu, 1},
         ChoiceCase{"HotKeyTwoOpensTheDateEditor", {"2"}, 2, Stop::DateEditor, 0},
         ChoiceCase{"UpFromTheFirstItemWrapsToTheLast", {NamedKey::Up}, 0, Stop::Menu, 8},
         ChoiceCase{
