@@ -1,5 +1,6 @@
 #include "platform/terminal/input_decoder.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/cp437.hpp"
@@ -145,6 +146,13 @@ InputDecoder::Parsed InputDecoder::parseOne(std::string_view in, bool timedOut) 
   return Parsed{Status::Complete, 1, byteKey(first)};
 }
 
+// A sequence without its final byte: too long at the limit, else waiting
+// for more (or dropped once its time is up).
+InputDecoder::Parsed InputDecoder::unfinished(std::size_t length, bool timedOut) {
+  if (length >= kMaxSequence_bytes || timedOut) return Parsed{Status::Broken, length};
+  return Parsed{Status::Incomplete};
+}
+
 // Pre: in[0] is ESC.
 InputDecoder::Parsed InputDecoder::parseEscape(std::string_view in, bool timedOut) {
   const Parsed escape{Status::Complete, 1, keyFor(NamedKey::Escape)};
@@ -195,14 +203,14 @@ InputDecoder::Parsed InputDecoder::parseCsi(std::string_view in, bool timedOut) 
     }
     return parsed;
   }
+  // The final byte must come within kMaxSequence_bytes, however the
+  // sequence is cut into reads.
+  const std::size_t limit = std::min(in.size(), kMaxSequence_bytes);
   std::size_t end = 2;
-  while (end < in.size() && isParameterByte(in[end])) ++end;
+  while (end < limit && isParameterByte(in[end])) ++end;
   const std::size_t parametersEnd = end;
-  while (end < in.size() && isIntermediateByte(in[end]) && in[end] != '$') ++end;
-  if (end == in.size()) {
-    if (timedOut || end > kMaxSequence_bytes) return Parsed{Status::Broken, end};
-    return Parsed{Status::Incomplete};
-  }
+  while (end < limit && isIntermediateByte(in[end]) && in[end] != '$') ++end;
+  if (end == limit) return unfinished(end, timedOut);
   if (!endsSequence(in[end])) return Parsed{Status::Broken, end};  // a control byte cut it
   std::string_view parameters = in.substr(2, parametersEnd - 2);
   char marker = 0;
@@ -281,12 +289,10 @@ InputDecoder::Parsed InputDecoder::parseSs3(std::string_view in, bool timedOut) 
   const Parsed escape{Status::Complete, 1, keyFor(NamedKey::Escape)};
   if (in.size() == 2) return timedOut ? escape : Parsed{Status::Incomplete};
   // Some terminals put the modifier parameter between SS3 and the final.
+  const std::size_t limit = std::min(in.size(), kMaxSequence_bytes);
   std::size_t end = 2;
-  while (end < in.size() && in[end] >= '0' && in[end] <= '9') ++end;
-  if (end == in.size()) {
-    if (timedOut || end > kMaxSequence_bytes) return Parsed{Status::Broken, end};
-    return Parsed{Status::Incomplete};
-  }
+  while (end < limit && in[end] >= '0' && in[end] <= '9') ++end;
+  if (end == limit) return unfinished(end, timedOut);
   if (!isFinalByte(in[end])) return Parsed{Status::Broken, end};
   const Fields modifier = Fields::parse(in.substr(2, end - 2));
   Parsed parsed{Status::Complete, end + 1};
@@ -308,21 +314,23 @@ InputDecoder::Parsed InputDecoder::parseSs3(std::string_view in, bool timedOut) 
 // PM, SOS). Only the kitty graphics reply (APC G ... ST) means anything to
 // us; the rest is dropped whole.
 InputDecoder::Parsed InputDecoder::parseString(std::string_view in, bool timedOut) const {
+  // The terminator must end within kMaxString_bytes.
+  const std::size_t limit = std::min(in.size(), kMaxString_bytes);
   std::size_t end = 2;
   std::size_t terminatorLength = 0;
-  for (; end < in.size(); ++end) {
+  for (; end < limit; ++end) {
     if (in[end] == kBel && in[1] == ']') {
       terminatorLength = 1;
       break;
     }
-    if (in[end] == kEsc && end + 1 < in.size() && in[end + 1] == '\\') {
+    if (in[end] == kEsc && end + 1 < limit && in[end + 1] == '\\') {
       terminatorLength = 2;
       break;
     }
   }
   if (terminatorLength == 0) {
-    if (timedOut || in.size() > kMaxString_bytes) return Parsed{Status::Broken, in.size()};
-    return Parsed{Status::Incomplete};
+    if (limit == kMaxString_bytes) return Parsed{Status::Broken, limit};
+    return timedOut ? Parsed{Status::Broken, in.size()} : Parsed{Status::Incomplete};
   }
   Parsed parsed{Status::Complete, end + terminatorLength};
   const std::string_view body = in.substr(2, end - 2);

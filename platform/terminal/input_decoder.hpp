@@ -69,6 +69,7 @@ class InputDecoder {
   };
   struct Fields;
 
+  static Parsed unfinished(std::size_t length, bool timedOut);
   void decode(bool timedOut, DecodedInput& out);
   Parsed parseOne(std::string_view in, bool timedOut);
   Parsed parseEscape(std::string_view in, bool timedOut);
