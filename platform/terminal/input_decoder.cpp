@@ -112,11 +112,16 @@ void InputDecoder::feed(std::string_view bytes, TimePoint now, DecodedInput& out
 
 void InputDecoder::advance(TimePoint now, DecodedInput& out) {
   const auto due = deadline();
-  if (due && now >= *due) decode(true, out);
+  if (!due || now < *due) return;
+  decode(true, out);
+  discard_ = Discard::None;
 }
 
 std::optional<TimePoint> InputDecoder::deadline() const {
-  if (pending_.empty()) return std::nullopt;
+  if (pending_.empty()) {
+    if (discard_ == Discard::None) return std::nullopt;
+    return lastInput_ + std::chrono::milliseconds(kSequenceTimeout);
+  }
   return lastInput_ + (pending_.size() <= 2 ? std::chrono::milliseconds(kEscapeTimeout)
                                             : std::chrono::milliseconds(kSequenceTimeout));
 }
@@ -125,6 +130,11 @@ void InputDecoder::decode(bool timedOut, DecodedInput& out) {
   const std::string_view all = pending_;
   std::size_t at = 0;
   while (at < all.size()) {
+    if (discard_ != Discard::None) {
+      at += skipDiscarded(all.substr(at), timedOut);
+      if (discard_ != Discard::None) break;  // the rest comes later
+      continue;
+    }
     Parsed parsed = parseOne(all.substr(at), timedOut);
     if (parsed.status == Status::Incomplete) break;
     at += parsed.length;
@@ -149,8 +159,42 @@ InputDecoder::Parsed InputDecoder::parseOne(std::string_view in, bool timedOut) 
 // A sequence without its final byte: too long at the limit, else waiting
 // for more (or dropped once its time is up).
 InputDecoder::Parsed InputDecoder::unfinished(std::size_t length, bool timedOut) {
-  if (length >= kMaxSequence_bytes || timedOut) return Parsed{Status::Broken, length};
+  if (length >= kMaxSequence_bytes) {
+    discard_ = Discard::Sequence;
+    return Parsed{Status::Broken, length};
+  }
+  if (timedOut) return Parsed{Status::Broken, length};
   return Parsed{Status::Incomplete};
+}
+
+std::size_t InputDecoder::skipDiscarded(std::string_view in, bool timedOut) {
+  std::size_t at = 0;
+  if (discard_ == Discard::Sequence) {
+    while (at < in.size() && (isParameterByte(in[at]) || isIntermediateByte(in[at]))) ++at;
+    if (at < in.size()) {
+      if (endsSequence(in[at])) ++at;  // its final byte
+      discard_ = Discard::None;
+    } else if (timedOut) {
+      discard_ = Discard::None;
+    }
+    return at;
+  }
+  for (; at < in.size(); ++at) {
+    if (in[at] == kBel) {
+      discard_ = Discard::None;
+      return at + 1;
+    }
+    if (in[at] != kEsc) continue;
+    if (at + 1 == in.size()) {
+      // ESC last: ST, or the start of something else; the next bytes tell.
+      if (timedOut) break;
+      return at;
+    }
+    discard_ = Discard::None;
+    return in[at + 1] == '\\' ? at + 2 : at;
+  }
+  if (timedOut) discard_ = Discard::None;
+  return at;
 }
 
 // Pre: in[0] is ESC.
@@ -313,7 +357,7 @@ InputDecoder::Parsed InputDecoder::parseSs3(std::string_view in, bool timedOut) 
 // Pre: in starts with ESC and the introducer of a string (DCS, OSC, APC,
 // PM, SOS). Only the kitty graphics reply (APC G ... ST) means anything to
 // us; the rest is dropped whole.
-InputDecoder::Parsed InputDecoder::parseString(std::string_view in, bool timedOut) const {
+InputDecoder::Parsed InputDecoder::parseString(std::string_view in, bool timedOut) {
   // The terminator must end within kMaxString_bytes.
   const std::size_t limit = std::min(in.size(), kMaxString_bytes);
   std::size_t end = 2;
@@ -329,7 +373,10 @@ InputDecoder::Parsed InputDecoder::parseString(std::string_view in, bool timedOu
     }
   }
   if (terminatorLength == 0) {
-    if (limit == kMaxString_bytes) return Parsed{Status::Broken, limit};
+    if (limit == kMaxString_bytes) {
+      discard_ = Discard::String;
+      return Parsed{Status::Broken, limit};
+    }
     return timedOut ? Parsed{Status::Broken, in.size()} : Parsed{Status::Incomplete};
   }
   Parsed parsed{Status::Complete, end + terminatorLength};

@@ -69,13 +69,16 @@ class InputDecoder {
   };
   struct Fields;
 
-  static Parsed unfinished(std::size_t length, bool timedOut);
+  Parsed unfinished(std::size_t length, bool timedOut);
+  // The rest of a sequence or string that was too long: how many bytes of
+  // `in` it takes (discard_ stays set while it may go on past them).
+  std::size_t skipDiscarded(std::string_view in, bool timedOut);
   void decode(bool timedOut, DecodedInput& out);
   Parsed parseOne(std::string_view in, bool timedOut);
   Parsed parseEscape(std::string_view in, bool timedOut);
   Parsed parseCsi(std::string_view in, bool timedOut);
   Parsed parseSs3(std::string_view in, bool timedOut);
-  Parsed parseString(std::string_view in, bool timedOut) const;
+  Parsed parseString(std::string_view in, bool timedOut);
   Parsed parseUtf8(std::string_view in, bool timedOut) const;
   Parsed interpretCsi(const Fields& fields, char marker, char final, std::size_t length);
   std::optional<KeyEvent> sequenceKey(NamedKey key, KeyModifiers implied, int modifierParameter,
@@ -87,6 +90,9 @@ class InputDecoder {
   bool kittyKeyboard_ = false;
   int cursorReportsExpected_ = 0;
   bool altPrefix_ = false;  // while parsing the sequence after ESC ESC
+  // A sequence or string went past its limit: its rest is dropped too.
+  enum class Discard { None, Sequence, String };
+  Discard discard_ = Discard::None;
 };
 
 }  // namespace platform::terminal

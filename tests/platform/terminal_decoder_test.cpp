@@ -285,6 +285,19 @@ TEST(TerminalDecoder, GarbageSequencesDoNotSwallowTheKeysAfterThem) {
   EXPECT_EQ(keysOf("\x1b[I\x1b[Oq"), std::vector<KeyEvent>{typedKey('q')}) << "focus reports";
   const std::string tooLong = "\x1b[" + std::string(200, '1');
   EXPECT_EQ(keysOf(tooLong + "~q"), std::vector<KeyEvent>{typedKey('q')});
+  const std::string tooLongString = "\x1b_G" + std::string(5000, 'x') + "\x1b\\q";
+  for (const std::string& bytes : {tooLong + "~q", tooLongString}) {
+    for (const std::size_t piece : {1u, 7u, 64u, 1000u}) {
+      SCOPED_TRACE(piece);
+      InputDecoder decoder;
+      DecodedInput out;
+      for (std::size_t at = 0; at < bytes.size(); at += piece) {
+        decoder.feed(bytes.substr(at, piece), kStart, out);
+      }
+      EXPECT_EQ(out.keys, std::vector<KeyEvent>{typedKey('q')}) << "dropped whole, however cut";
+      EXPECT_TRUE(out.replies.empty());
+    }
+  }
 }
 
 TEST(TerminalDecoder, RepliesToOurQueriesAreTakenOut) {
