@@ -1,13 +1,18 @@
-// Fuzzes the input decoder. The first byte chooses the kitty keyboard
-// protocol, an expected cursor report and the size of the pieces the rest
-// is fed in (20 ms apart, so that no timeout runs out between them). The
-// decoder must give the same keys and replies as for the whole input fed at
-// once, leave nothing waiting once its timeouts have run out, and give no
-// extended key without a scan code.
-#include <algorithm>
+// Fuzzes the terminal input decoder with bytes and the passage of time. The
+// input is a script of steps, each opened by a control byte:
+//   00-3F  the next 1-64 bytes arrive in one read
+//   40-7F  time passes: (c - 40h) x 10 ms
+//   80-BF  the kitty keyboard protocol is switched on or off
+//   C0-FF  the back end asks for the cursor position
+// Two decoders run the script: one gets each read as it comes, the other
+// gets all the bytes of the same moment in one read. They must agree (a
+// sequence split across reads is completed by the next bytes), every key
+// comes from at least one byte, an extended key has a scan code, and once
+// time has run past the longest timeout nothing is left waiting.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "fuzz/support/fuzz_check.hpp"
@@ -20,48 +25,83 @@ using platform::TimePoint;
 using platform::terminal::DecodedInput;
 using platform::terminal::InputDecoder;
 
-constexpr std::uint8_t kKittyBit = 0x01;
-constexpr std::uint8_t kCursorReportBit = 0x02;
-constexpr int kPieceShift = 2;
-constexpr std::uint8_t kPieceMask = 0x0F;
-constexpr std::chrono::milliseconds kPieceGap{20};
+constexpr std::uint8_t kTimeStep = 0x40;
+constexpr std::uint8_t kKittyToggle = 0x80;
+constexpr std::uint8_t kCursorQuery = 0xC0;
+constexpr std::chrono::milliseconds kTick{10};
+constexpr std::chrono::seconds kPastEveryTimeout{2};
 
-InputDecoder decoderFor(std::uint8_t flags) {
-  InputDecoder decoder;
-  decoder.setKittyKeyboard((flags & kKittyBit) != 0);
-  if ((flags & kCursorReportBit) != 0) decoder.expectCursorPosition();
-  return decoder;
-}
+class Pair {
+ public:
+  void read(std::string_view bytes) {
+    split_.feed(bytes, now_, splitOut_);
+    joined_ += bytes;
+    bytesFed_ += bytes.size();
+  }
+  void pass(std::chrono::milliseconds duration) {
+    flush();
+    now_ += duration;
+    split_.advance(now_, splitOut_);
+    whole_.advance(now_, wholeOut_);
+  }
+  void kitty() {
+    flush();
+    kittyOn_ = !kittyOn_;
+    split_.setKittyKeyboard(kittyOn_);
+    whole_.setKittyKeyboard(kittyOn_);
+  }
+  void cursorQuery() {
+    flush();
+    split_.expectCursorPosition();
+    whole_.expectCursorPosition();
+  }
+  void finish() {
+    pass(std::chrono::duration_cast<std::chrono::milliseconds>(kPastEveryTimeout));
+    require(!split_.deadline() && !whole_.deadline(), "nothing waits past every timeout");
+    require(splitOut_.keys == wholeOut_.keys, "split reads give the same keys");
+    require(splitOut_.replies == wholeOut_.replies, "split reads give the same replies");
+    require(splitOut_.keys.size() <= bytesFed_, "every key comes from a byte");
+    for (const platform::KeyEvent& key : splitOut_.keys) {
+      require(!key.isExtended() || key.scanCode != 0, "an extended key has a scan code");
+    }
+  }
+
+ private:
+  void flush() {
+    if (joined_.empty()) return;
+    whole_.feed(joined_, now_, wholeOut_);
+    joined_.clear();
+  }
+
+  InputDecoder split_;
+  InputDecoder whole_;
+  DecodedInput splitOut_;
+  DecodedInput wholeOut_;
+  std::string joined_;
+  std::size_t bytesFed_ = 0;
+  bool kittyOn_ = false;
+  TimePoint now_ = TimePoint{} + std::chrono::hours(1);
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  const std::uint8_t flags = data[0];
-  const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
-  const std::size_t piece = 1 + ((flags >> kPieceShift) & kPieceMask);
-
-  InputDecoder pieces = decoderFor(flags);
-  DecodedInput piecesOut;
-  TimePoint last{};
-  for (std::size_t at = 0; at < input.size(); at += piece) {
-    last = TimePoint{} + kPieceGap * static_cast<int>(at / piece);
-    pieces.feed(input.substr(at, std::min(piece, input.size() - at)), last, piecesOut);
+  Pair decoders;
+  std::size_t at = 0;
+  while (at < size) {
+    const std::uint8_t control = data[at++];
+    if (control < kTimeStep) {
+      const std::size_t length = std::min<std::size_t>(control + 1u, size - at);
+      decoders.read({reinterpret_cast<const char*>(data + at), length});
+      at += length;
+    } else if (control < kKittyToggle) {
+      decoders.pass(kTick * (control - kTimeStep));
+    } else if (control < kCursorQuery) {
+      decoders.kitty();
+    } else {
+      decoders.cursorQuery();
+    }
   }
-  // The whole input at once, at the time the last piece came.
-  InputDecoder whole = decoderFor(flags);
-  DecodedInput wholeOut;
-  whole.feed(input, last, wholeOut);
-
-  const TimePoint later = last + InputDecoder::kSequenceTimeout + InputDecoder::kEscapeTimeout;
-  whole.advance(later, wholeOut);
-  pieces.advance(later, piecesOut);
-
-  require(!whole.deadline() && !pieces.deadline(), "nothing waits once the timeouts ran out");
-  require(wholeOut.keys == piecesOut.keys, "the same keys however the input is cut");
-  require(wholeOut.replies == piecesOut.replies, "the same replies however the input is cut");
-  for (const platform::KeyEvent& key : piecesOut.keys) {
-    require(!key.isExtended() || key.scanCode != 0, "an extended key has a scan code");
-  }
+  decoders.finish();
   return 0;
 }
