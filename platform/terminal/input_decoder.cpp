@@ -379,15 +379,14 @@ InputDecoder::Parsed InputDecoder::parseString(std::string_view in, bool timedOu
     }
     return timedOut ? Parsed{Status::Broken, in.size()} : Parsed{Status::Incomplete};
   }
-  Parsed parsed{Status::Complete, end + terminatorLength};
+  const std::size_t length = end + terminatorLength;
   const std::string_view body = in.substr(2, end - 2);
-  if (in[1] == '_' && !body.empty() && body[0] == 'G') {
-    const auto semicolon = body.find(';');
-    const std::string_view message =
-        semicolon == std::string_view::npos ? std::string_view{} : body.substr(semicolon + 1);
-    parsed.reply = TerminalReply{TerminalReply::Kind::KittyGraphics, {}, message == "OK"};
-  }
-  return parsed;
+  if (in[1] != '_' || body.empty() || body[0] != 'G') return Parsed{Status::Complete, length};
+  const auto semicolon = body.find(';');
+  const std::string_view message =
+      semicolon == std::string_view::npos ? std::string_view{} : body.substr(semicolon + 1);
+  return Parsed{Status::Complete, length,
+                TerminalReply{TerminalReply::Kind::KittyGraphics, {}, message == "OK"}};
 }
 
 InputDecoder::Parsed InputDecoder::parseUtf8(std::string_view in, bool timedOut) const {

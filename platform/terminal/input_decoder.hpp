@@ -60,6 +60,7 @@ class InputDecoder {
   struct Parsed {
     explicit Parsed(Status s, std::size_t n = 0, std::optional<KeyEvent> k = std::nullopt)
         : status(s), length(n), key(k) {}
+    Parsed(Status s, std::size_t n, TerminalReply r) : status(s), length(n), reply(std::move(r)) {}
     Status status = Status::Broken;
     std::size_t length = 0;  // bytes taken (Complete, Broken)
     std::optional<KeyEvent> key;
