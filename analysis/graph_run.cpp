@@ -1,0 +1,124 @@
+// The graph run: geometry, range, and for each chosen item its values,
+// scale, paging and page.
+#include "analysis/graph_run.hpp"
+
+#include <array>
+#include <string>
+
+#include "analysis/graph_geometry.hpp"
+#include "analysis/graph_items.hpp"
+#include "analysis/graph_page.hpp"
+#include "analysis/graph_range.hpp"
+#include "analysis/graph_scale.hpp"
+#include "platform/number_form.hpp"
+
+namespace analysis {
+namespace {
+
+constexpr int kPromptRow = 24;
+constexpr int kClosingRow = 23;
+constexpr int kClosingColumn = 5;
+// Hyphens and dots per day are screenResolution / 10.
+constexpr int kDaysPerProgressMark = 10;
+constexpr int kFitErrorExitCode = 1;
+
+class GraphRun {
+ public:
+  GraphRun(common::CommonModule& common, const GraphRunInputs& in)
+      : common_(common), pc_(common.pc), in_(in) {}
+
+  void run() {
+    pc_.screenMode(in_.screenResolution);
+    pc_.cls();
+    geometry_ = pageGeometry(in_.graphWidth, in_.graphHeight);
+    if (!widthFits(geometry_)) stopWith("WIDTH ERROR, WONT FIT");
+    if (!heightFits(geometry_)) stopWith("HEIGHT ERROR, WONT FIT");
+    range_ = widenToWholeMonths(in_.startDay, in_.stopDay, in_.year);
+    pc_.cls();
+
+    for (int k = kFirstGraphItem; k <= kLastGraphItem; ++k) {
+      if (in_.graphItemChosen[static_cast<std::size_t>(k)] != "Y") continue;
+      if (!graphItem(k)) return;
+    }
+    pc_.locate(kClosingRow, kClosingColumn);
+    pc_.print("Press any key to continue");
+    common_.waitForKey();
+  }
+
+ private:
+  [[noreturn]] void stopWith(std::string_view message) {
+    pc_.printLine(message);
+    pc_.end(kFitErrorExitCode);
+  }
+
+  // Reads, scales, pages and draws item k; false when the user aborted.
+  bool graphItem(int k) {
+    showProgressLine();
+    const ScaleBounds scale = readItem(k);
+    if (!firstPage_) {
+      pc_.locate(kPromptRow, 1);
+      pc_.print("Press any key for next (A to Abort)");
+      common_.waitForKey();
+      if (common_.pressedKey == "A") return false;
+    }
+    pc_.cls();
+    firstPage_ = false;
+
+    GraphPage page;
+    page.item = k;
+    page.title = graphItemTitle(k, in_.graphTitle, in_.itemLabel);
+    page.series = series_;
+    page.range = range_;
+    page.scale = scale;
+    page.geometry = geometry_;
+    page.references = itemReferences(k, in_.rdaValues, in_.manualValues);
+    page.personName1 = in_.personName1;
+    page.personName2 = in_.personName2;
+    page.lastOneDay = in_.lastOneDay;
+    page.startFirstSunday = in_.startFirstSunday;
+    page.monthName = common_.monthName;
+    drawGraphPage(pc_, page);
+    return true;
+  }
+
+  // As many hyphens as dots will follow, over the bottom row of the page
+  // still shown; the dots then run over them.
+  void showProgressLine() {
+    const double marks =
+        static_cast<double>(range_.daySpan()) * in_.screenResolution / kDaysPerProgressMark;
+    pc_.locate(kPromptRow, 1);
+    pc_.print(std::string(static_cast<std::size_t>(platform::roundHalfEven(marks)), '-'));
+    pc_.locate(kPromptRow, 1);
+  }
+
+  // The item's day values into the series, with a dot every few days, and
+  // the scale they give with the item's references.
+  ScaleBounds readItem(int k) {
+    const int daysPerDot = kDaysPerProgressMark / in_.screenResolution;
+    RunningBounds bounds;
+    for (int d = range_.firstGraphDay; d <= range_.lastGraphDay; ++d) {
+      float& value = series_[static_cast<std::size_t>(d)];
+      value = plottedDayValue(k, in_.readDayRecord(d));
+      if (d % daysPerDot == 0) pc_.print(".");
+      bounds.take(value);
+    }
+    joinReferences(bounds, k, itemReferences(k, in_.rdaValues, in_.manualValues));
+    return adjustBounds(bounds);
+  }
+
+  common::CommonModule& common_;
+  platform::Pc& pc_;
+  const GraphRunInputs& in_;
+  PageGeometry geometry_;
+  GraphRange range_;
+  std::array<float, kSeriesSize> series_{};
+  bool firstPage_ = true;
+};
+
+}  // namespace
+
+void runGraphs(common::CommonModule& common, const GraphRunInputs& inputs) {
+  GraphRun(common, inputs).run();
+}
+
+}  // namespace analysis

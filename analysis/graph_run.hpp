@@ -1,0 +1,45 @@
+// The graph run: one page per chosen item over the analysis range widened
+// to whole months, on the graphics screen of the chosen resolution, with a
+// key between pages.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/common_module.hpp"
+#include "formats/person_data_file.hpp"
+
+namespace analysis {
+
+// The program-wide values the run reads; tables are indexed from 1 as the
+// program keeps them.
+struct GraphRunInputs {
+  int screenResolution = 2;  // 2 high (640 x 200), 1 medium (320 x 200)
+  int graphWidth = 640;
+  int graphHeight = 200;
+  int startDay = 1;
+  int stopDay = 1;
+  int year = 0;  // the year the date entry left; it sets the length of February
+  std::span<const std::string> graphItemChosen;  // 1-24, "Y" to graph
+  std::span<const std::string> graphTitle;       // 1-4
+  std::span<const std::string> itemLabel;        // 1-24
+  std::span<const int> rdaValues;                // 1-24
+  std::span<const int> manualValues;             // 1-24
+  std::string_view personName1;
+  std::string_view personName2;
+  int lastOneDay = 0;
+  int startFirstSunday = 0;
+  // Reads the record of a day number of the person's data file.
+  std::function<formats::person_data::FieldRecord(int day)> readDayRecord;
+};
+
+// Enters the graphics mode and draws the pages. Each chosen item first
+// shows the reading of its days on row 24 (hyphens, then a dot every 10 /
+// screenResolution days); every page after the first waits for a key, "A"
+// ending the run. After the last item it asks for a key at row 23. The
+// graphics mode stays on for the caller to leave.
+void runGraphs(common::CommonModule& common, const GraphRunInputs& inputs);
+
+}  // namespace analysis
