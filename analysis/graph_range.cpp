@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "platform/number_form.hpp"
+
 namespace analysis {
 namespace {
 constexpr int kFebruary = 2;
@@ -33,6 +35,15 @@ GraphRange widenToWholeMonths(int startDay, int stopDay, int year) {
     daysBefore += length;
   }
   return range;
+}
+
+int yearOfDateText(std::string_view dateText) {
+  const std::size_t end = dateText.find_last_not_of(' ');
+  dateText = end == std::string_view::npos ? std::string_view{} : dateText.substr(0, end + 1);
+  const std::size_t lastBlank = dateText.find_last_of(' ');
+  const std::string_view year =
+      lastBlank == std::string_view::npos ? dateText : dateText.substr(lastBlank + 1);
+  return static_cast<int>(platform::leadingNumber(year));
 }
 
 }  // namespace analysis

@@ -2,6 +2,8 @@
 // months.
 #pragma once
 
+#include <string_view>
+
 namespace analysis {
 
 struct GraphRange {
@@ -22,5 +24,9 @@ int daysInMonth(int month, int year);
 // of stopDay (startDay <= stopDay, day numbers 1-366), with the month
 // lengths of `year`. A day beyond the end of that year falls in December.
 GraphRange widenToWholeMonths(int startDay, int stopDay, int year);
+
+// The year a date text of the date entry ends with (" 15 MAR 1990" gives
+// 1990; trailing blanks are passed over); 0 when it ends with no number.
+int yearOfDateText(std::string_view dateText);
 
 }  // namespace analysis

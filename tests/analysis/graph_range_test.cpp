@@ -43,5 +43,13 @@ TEST(GraphRange, FebruaryFollowsTheYear) {
   EXPECT_EQ(daysInMonth(4, 1992), 30);
 }
 
+TEST(GraphRange, YearOfADateText) {
+  EXPECT_EQ(yearOfDateText(" 15 MAR 1990"), 1990);
+  EXPECT_EQ(yearOfDateText(" 5 JAN 1992"), 1992);
+  EXPECT_EQ(yearOfDateText(" 29 FEB 2000  "), 2000);
+  EXPECT_EQ(yearOfDateText(""), 0);
+  EXPECT_EQ(yearOfDateText(" 29 FEB"), 0);
+}
+
 }  // namespace
 }  // namespace analysis
