@@ -229,7 +229,7 @@ TEST_F(GraphRunTest, PagesShowTheItemsValuesAndReferences) {
   choose({3});
   backend_.type("x");
   run();
-  EXPECT_EQ(text(24, 40, 14), "Current Weight");
+  EXPECT_EQ(text(24, 39, 14), "Current Weight");  // (92 - 14) / 2
   EXPECT_EQ(text(22, 12, 3), "MAR");
   EXPECT_EQ(text(22, 44, 3), "APR");
   EXPECT_EQ(text(22, 76, 3), "MAY");

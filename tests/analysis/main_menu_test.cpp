@@ -96,7 +96,7 @@ TEST(MainMenuScreen, HighlightLeavesTheRangeInItsOwnColours) {
 }
 
 // Where the program stood when the scripted keys ran out.
-enum class Stop { Menu, PersonList, DateEditor, NumoStarted };
+enum class Stop { Menu, PersonList, DateEditor, GraphItemSelection, NumoStarted };
 
 struct ChoiceCase {
   const char* name;
@@ -130,6 +130,10 @@ TEST_P(MenuChoice, LeadsWhereExpected) {
       EXPECT_EQ(outcome.kind, Outcome::Kind::OutOfKeys);
       EXPECT_TRUE(run.screenShows("Date to start the analysis"));
       break;
+    case Stop::GraphItemSelection:
+      EXPECT_EQ(outcome.kind, Outcome::Kind::OutOfKeys);
+      EXPECT_TRUE(run.screenShows("F10 = complete"));
+      break;
     case Stop::NumoStarted:
       EXPECT_EQ(outcome.kind, Outcome::Kind::Started);
       EXPECT_EQ(outcome.startedProgram, "NUMO");
@@ -150,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"DownDownEnterChoosesItemThree",
                    {NamedKey::Down, NamedKey::Down, NamedKey::Enter},
                    3,
-                   Stop::Menu,
-                   1},
+                   Stop::GraphItemSelection,
+                   0},
         ChoiceCase{"HotKeyWorksWhereverTheHighlightIs", {NamedKey::Down, "7"}, 7, Stop::Menu, 1},
         ChoiceCase{"HotKeyTwoOpensTheDateEditor", {"2"}, 2, Stop::DateEditor, 0},
         ChoiceCase{"UpFromTheFirstItemWrapsToTheLast", {NamedKey::Up}, 0, Stop::Menu, 8},
