@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/graph_items.hpp"
+#include "common/text_colours.hpp"
 
 namespace analysis {
 namespace {
@@ -16,13 +17,11 @@ constexpr int kHintColumn = 42;
 constexpr int kLabelColumn = 1;
 constexpr int kMarkBarColumn = 59;  // the mark's character p stands at 59 + p
 
-struct Colors {
-  int foreground;
-  int background;
-};
-constexpr Colors kNormal{7, 0};
-constexpr Colors kHintColors{4, 6};
-constexpr Colors kCurrent{4, 3};
+namespace colour = common::colour;
+using colour::ColourPair;
+constexpr ColourPair kNormal{colour::kWhite, colour::kBlack};
+constexpr ColourPair kHintColors{colour::kRed, colour::kBrown};
+constexpr ColourPair kCurrent{colour::kRed, colour::kCyan};
 
 constexpr char kCtrlC = '\x03';
 constexpr char kEnter = '\x0d';
@@ -128,7 +127,7 @@ class SelectionPage {
 
   // The character at position p of the current row's mark, in `colors`;
   // the text cursor stays on it.
-  void showMarkCharacter(Colors colors) {
+  void showMarkCharacter(ColourPair colors) {
     const int column = kMarkBarColumn + p_;
     pc_.locate(r_, column);
     setColors(colors);
@@ -138,13 +137,13 @@ class SelectionPage {
     pc_.locate(r_, column);
   }
 
-  void showLabel(int r, Colors colors) {
+  void showLabel(int r, ColourPair colors) {
     pc_.locate(r, kLabelColumn);
     setColors(colors);
     pc_.print(row(r).label);
   }
 
-  void setColors(Colors colors) { pc_.color(colors.foreground, colors.background); }
+  void setColors(ColourPair colors) { colour::setColours(pc_, colors); }
   SelectionRow& row(int r) { return rows_[static_cast<std::size_t>(r - 1)]; }
   int markLength(int r) { return static_cast<int>(row(r).mark.size()); }
 

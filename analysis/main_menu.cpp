@@ -5,11 +5,12 @@
 #include "analysis/main_menu_texts.hpp"
 #include "analysis/nm2_anl.hpp"
 #include "analysis/screen_resolution.hpp"
-#include "analysis/text_colours.hpp"
+#include "common/text_colours.hpp"
 #include "platform/number_form.hpp"
 
 namespace analysis {
 namespace {
+namespace colour = common::colour;
 constexpr int kTextMode = 0;
 constexpr char kCtrlC = '\x03';
 constexpr char kEnter = '\r';

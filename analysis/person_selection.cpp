@@ -2,10 +2,11 @@
 #include <cmath>
 
 #include "analysis/nm2_anl.hpp"
-#include "analysis/text_colours.hpp"
+#include "common/text_colours.hpp"
 
 namespace analysis {
 namespace {
+namespace colour = common::colour;
 constexpr std::string_view kEscape = "\x1b";
 constexpr int kNumberRow = 5;
 constexpr int kNumberColumn = 10;

@@ -1,9 +1,11 @@
 // The end of both reports: the last pause on the screen, then the channel
 // is closed, which hands a hardcopy to the printer.
 #include "analysis/report_parts.hpp"
-#include "analysis/text_colours.hpp"
+#include "common/text_colours.hpp"
 
 namespace analysis::report {
+
+namespace colour = common::colour;
 
 void endReport(Nm2Anl& anl, platform::OutputChannel& out, bool hardcopy) {
   if (hardcopy) {

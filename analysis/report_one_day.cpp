@@ -4,11 +4,12 @@
 #include <string>
 
 #include "analysis/report_parts.hpp"
-#include "analysis/text_colours.hpp"
+#include "common/text_colours.hpp"
 #include "platform/number_form.hpp"
 
 namespace analysis {
 namespace {
+namespace colour = common::colour;
 // Passed to the date editor as its conversion day; editing ignores it.
 constexpr int kEditorConvertDay = 1;
 // dateParts: 1 month, 2 day of the month, 3 year.

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "analysis/report_parts.hpp"
-#include "analysis/text_colours.hpp"
+#include "common/text_colours.hpp"
 #include "platform/number_form.hpp"
 
 namespace analysis {
 namespace {
+namespace colour = common::colour;
 constexpr int kPatienceRow = 5;
 constexpr int kProgressRow = 24;
 // A dot on the progress line for every day number divisible by this.

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "analysis/report_parts.hpp"
-#include "analysis/text_colours.hpp"
+#include "common/text_colours.hpp"
 #include "platform/number_form.hpp"
 
 namespace analysis::report {
 namespace {
+namespace colour = common::colour;
 constexpr int kValueColumn = 40;
 constexpr int kManualColumn = 50;
 constexpr int kRdaColumn = 60;

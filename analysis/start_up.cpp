@@ -6,11 +6,12 @@
 #include "analysis/main_menu_texts.hpp"
 #include "analysis/nm2_anl.hpp"
 #include "analysis/screen_resolution.hpp"
-#include "analysis/text_colours.hpp"
+#include "common/text_colours.hpp"
 #include "formats/version.hpp"
 
 namespace analysis {
 namespace {
+namespace colour = common::colour;
 constexpr std::string_view kMenuProgram = "NUMO.EXE";
 }  // namespace
 

@@ -4,12 +4,13 @@
 
 #include "analysis/nm2_anl.hpp"
 #include "analysis/secret_text.hpp"
-#include "analysis/text_colours.hpp"
+#include "common/text_colours.hpp"
 #include "formats/password.hpp"
 #include "formats/record_bytes.hpp"
 
 namespace analysis {
 namespace {
+namespace colour = common::colour;
 constexpr std::string_view kEscape = "\x1b";
 constexpr int kPasswordFieldLength = static_cast<int>(formats::kPasswordLength);
 constexpr int kRejectionBarWidth = 50;

@@ -1,14 +1,14 @@
 // The help section: which item to describe, and the description screens.
 #include <string>
 
+#include "common/text_colours.hpp"
 #include "menu/numo.hpp"
-#include "menu/text_colours.hpp"
 #include "platform/number_form.hpp"
 
 namespace menu {
 namespace {
 
-using namespace colour;
+using namespace common::colour;
 
 constexpr int kPromptRow = 17;
 constexpr int kPromptRows = 5;  // rows 17 to 21

@@ -1,12 +1,14 @@
 // The key loop of the central menu and the dispatch of a choice.
 #include <string>
 
+#include "common/text_colours.hpp"
 #include "menu/numo.hpp"
-#include "menu/text_colours.hpp"
 #include "platform/number_form.hpp"
 
 namespace menu {
 namespace {
+
+using namespace common::colour;
 
 constexpr char kCtrlC = 3;
 constexpr char kEnter = 13;
@@ -31,7 +33,7 @@ bool Numo::keyLoop() {
     if (common.verticalStep != 0) highlight();
     // 3.
     if (isKey(menuKey, kCtrlC)) {
-      pc.color(colour::kWhite, colour::kBlack);
+      pc.color(kWhite, kBlack);
       pc.cls();
       pc.end();
     }
@@ -57,7 +59,7 @@ void Numo::dispatch() {
 
   // 3.
   if (menuChoice == kTerminateItem) {
-    pc.color(colour::kWhite, colour::kBlack);
+    pc.color(kWhite, kBlack);
     pc.cls();
     pc.end();
   }

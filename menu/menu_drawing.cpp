@@ -1,13 +1,13 @@
 // Drawing the central menu, its highlight and its keyboard hint lines.
 #include <string>
 
+#include "common/text_colours.hpp"
 #include "menu/numo.hpp"
-#include "menu/text_colours.hpp"
 
 namespace menu {
 namespace {
 
-using namespace colour;
+using namespace common::colour;
 
 constexpr int kTitleRow = 1;
 constexpr int kTitleColumn = 15;

@@ -2,14 +2,14 @@
 // the hand-off, which replaces NUMO.
 #include <string>
 
+#include "common/text_colours.hpp"
 #include "menu/numo.hpp"
-#include "menu/text_colours.hpp"
 #include "platform/number_form.hpp"
 
 namespace menu {
 namespace {
 
-using namespace colour;
+using namespace common::colour;
 
 constexpr int kLoadingRow = 5;
 constexpr int kLoadingColumn = 25;

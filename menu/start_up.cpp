@@ -2,9 +2,9 @@
 // the check of the configuration file.
 #include <chrono>
 
+#include "common/text_colours.hpp"
 #include "formats/version.hpp"
 #include "menu/numo.hpp"
-#include "menu/text_colours.hpp"
 
 namespace menu {
 namespace {
@@ -16,7 +16,7 @@ constexpr std::chrono::milliseconds kTitleTick_ms{1000};
 }  // namespace
 
 void Numo::startUp() {
-  using namespace colour;
+  using namespace common::colour;
 
   // 1. The names printed in the title lines.
   common.versionText = std::string(formats::kVersionText);

@@ -3,14 +3,15 @@
 #include <string>
 
 #include "common/common_module.hpp"
+#include "common/text_colours.hpp"
 #include "platform/number_form.hpp"
 
 namespace sections {
 namespace {
 
-constexpr int kNormalForeground = 7;
-constexpr int kNormalBackground = 0;
-constexpr int kTitleBackground = 1;
+constexpr int kNormalForeground = common::colour::kWhite;
+constexpr int kNormalBackground = common::colour::kBlack;
+constexpr int kTitleBackground = common::colour::kBlue;
 constexpr int kTitleRow = 2;
 constexpr int kTextRow = 5;
 constexpr double kTitleCentre = 36;

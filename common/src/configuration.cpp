@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/common_module.hpp"
+#include "common/text_colours.hpp"
 #include "formats/config_file.hpp"
 #include "formats/record_bytes.hpp"
 #include "formats/version.hpp"
@@ -11,8 +12,8 @@ namespace common {
 namespace {
 
 constexpr int kFileHandle = 1;
-constexpr int kWarningForeground = 4;
-constexpr int kWarningBackground = 7;
+constexpr int kWarningForeground = colour::kRed;
+constexpr int kWarningBackground = colour::kWhite;
 constexpr std::string_view kProgramExtension = ".EXE";
 
 // RUN takes the program's name; menuProgram names its file.
@@ -86,7 +87,7 @@ void CommonModule::showMissingConfigurationWarning() {
   pc.printLine(" Without a configuration file, nothing will work");
   pc.printLine();
   pc.printLine(" Please find the configuration file and try again");
-  pc.color(7, 0);
+  pc.color(colour::kWhite, colour::kBlack);
 }
 
 }  // namespace common

@@ -5,6 +5,7 @@
 
 #include "common/calendar.hpp"
 #include "common/common_module.hpp"
+#include "common/text_colours.hpp"
 #include "key_codes.hpp"
 #include "platform/number_form.hpp"
 
@@ -39,15 +40,12 @@ constexpr int kCapsLockHintRow = 20;
 constexpr int kLockHintColumn = 27;
 constexpr int kLastColumn = 79;
 
-struct Colors {
-  int foreground;
-  int background;
-};
-constexpr Colors kNormal{7, 0};
-constexpr Colors kTitle{7, 1};
-constexpr Colors kActiveField{4, 6};
-constexpr Colors kReminder{11, 0};
-constexpr Colors kRequest{27, 0};
+using colour::ColourPair;
+constexpr ColourPair kNormal{colour::kWhite, colour::kBlack};
+constexpr ColourPair kTitle{colour::kWhite, colour::kBlue};
+constexpr ColourPair kActiveField{colour::kRed, colour::kBrown};
+constexpr ColourPair kReminder{colour::kLightCyan, colour::kBlack};
+constexpr ColourPair kRequest{colour::kLightCyan + colour::kBlink, colour::kBlack};
 
 // DATE$ is "mm-dd-yyyy".
 CalendarDate parseSystemDate(std::string_view date) {
@@ -104,7 +102,7 @@ class DateEditor {
   }
 
  private:
-  void color(const Colors& c) { pc_.color(c.foreground, c.background); }
+  void color(ColourPair colours) { colour::setColours(pc_, colours); }
 
   void drawScreen(const std::string& title) {
     pc_.cls();

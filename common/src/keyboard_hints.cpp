@@ -1,15 +1,16 @@
 // The keyboard hint lines of the two menus: which arrow pad is in use, and
 // what the lock keys must be for the arrows to reach the program.
 #include "common/common_module.hpp"
+#include "common/text_colours.hpp"
 
 namespace common {
 namespace {
 
-constexpr int kBackground = 0;
-constexpr int kPadLineColor = 5;     // dedicated pad line and the F2 line
-constexpr int kNumericPadColor = 6;  // numeric pad line
-constexpr int kReminderColor = 11;   // steady light cyan
-constexpr int kRequestColor = 27;    // blinking light cyan
+constexpr int kBackground = colour::kBlack;
+constexpr int kPadLineColor = colour::kMagenta;   // dedicated pad line and the F2 line
+constexpr int kNumericPadColor = colour::kBrown;  // numeric pad line
+constexpr int kReminderColor = colour::kLightCyan;
+constexpr int kRequestColor = colour::kLightCyan + colour::kBlink;
 constexpr int kF2Column = 5;
 constexpr int kLockColumn = 27;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/common_module.hpp"
+#include "common/text_colours.hpp"
 #include "key_codes.hpp"
 #include "platform/number_form.hpp"
 
@@ -21,13 +22,10 @@ constexpr int kFieldWidth = 4;
 constexpr int kEchoRow = 6;
 constexpr int kEchoColumn = 30;
 
-struct Colors {
-  int foreground;
-  int background;
-};
-constexpr Colors kNormal{7, 0};
-constexpr Colors kBody{4, 3};
-constexpr Colors kHighlight{3, 4};
+using colour::ColourPair;
+constexpr ColourPair kNormal{colour::kWhite, colour::kBlack};
+constexpr ColourPair kBody{colour::kRed, colour::kCyan};
+constexpr ColourPair kHighlight{colour::kCyan, colour::kRed};
 
 const std::string kAbortEntry = "A";
 const std::string kUpperCase = "Y";
@@ -89,7 +87,7 @@ class PickerWindow {
   }
 
  private:
-  void color(const Colors& c) { pc_.color(c.foreground, c.background); }
+  void color(ColourPair colours) { colour::setColours(pc_, colours); }
 
   void moveHighlight() {
     if (height_ == 0) {
@@ -161,7 +159,7 @@ void CommonModule::listPicker(std::span<const std::string> names, const int& cou
     if (lastTrappedKey == trapped::kF10) return;
     inputField(typed, fieldMaxLength, fieldStopWhenFull, fieldNumberMode, fieldNumberError,
                kAbortEntry, kUpperCase);
-    pc.color(kNormal.foreground, kNormal.background);
+    colour::setColours(pc, kNormal);
     if (lastTrappedKey == trapped::kF10 || lastTrappedKey == trapped::kF7) return;
     if (lastTrappedKey != 0) {
       window.pageHandling();
