@@ -1,6 +1,5 @@
 #include "platform/terminal/terminal_backend.hpp"
 
-#include <linux/kd.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 
@@ -12,6 +11,7 @@
 
 #include "platform/terminal/byte_source.hpp"
 #include "platform/terminal/last_screen.hpp"
+#include "platform/terminal/linux_console.hpp"
 #include "platform/terminal/tty_io.hpp"
 
 namespace platform::terminal {
@@ -223,10 +223,7 @@ void TerminalBackend::beep() {
 
 LockState TerminalBackend::lockState() {
   if (capabilities_.linuxConsole) {
-    char flags = 0;
-    if (::ioctl(inFd_, KDGKBLED, &flags) == 0) {
-      return LockState{(flags & LED_NUM) != 0, (flags & LED_CAP) != 0};
-    }
+    if (const auto console = readConsoleLockState(inFd_)) return *console;
   }
   return kittyLocks_;
 }

@@ -1,5 +1,8 @@
 // Capabilities from recorded environments and replies of real terminal
 // families, and the start-up query that asks for them.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +10,7 @@
 
 #include "platform/terminal/capabilities.hpp"
 #include "platform/terminal/input_decoder.hpp"
+#include "platform/terminal/linux_console.hpp"
 
 namespace platform::terminal {
 namespace {
@@ -117,6 +121,31 @@ TEST(TerminalCapabilities, RepliesCompleteOnlyWithDa1) {
   EXPECT_FALSE(replies.complete());
   replies.take(TerminalReply{TerminalReply::Kind::PrimaryAttributes, {62}});
   EXPECT_TRUE(replies.complete());
+}
+
+TEST(TerminalLinuxConsole, KeyboardFlagsGiveTheLockState) {
+  struct Case {
+    unsigned char flags;
+    bool numLock;
+    bool capsLock;
+  };
+  // Bit 0 Scroll Lock, bit 1 NUM Lock, bit 2 CAPS Lock; the defaults in the
+  // next nibble do not count.
+  for (const Case& c :
+       {Case{0x00, false, false}, Case{0x02, true, false}, Case{0x04, false, true},
+        Case{0x07, true, true}, Case{0x01, false, false}, Case{0x60, false, false}}) {
+    SCOPED_TRACE(int{c.flags});
+    const LockState state = lockStateFromKeyboardFlags(c.flags);
+    EXPECT_EQ(state.numLock, c.numLock);
+    EXPECT_EQ(state.capsLock, c.capsLock);
+  }
+}
+
+TEST(TerminalLinuxConsole, APseudoTerminalIsNoConsole) {
+  const int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(fd, 0);
+  EXPECT_FALSE(readConsoleLockState(fd).has_value());
+  ::close(fd);
 }
 
 }  // namespace
