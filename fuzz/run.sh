@@ -20,6 +20,10 @@ if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets < "$build/fuzz/targets.txt"
 fi
 
+# The targets write their installations into a scratch directory for each
+# input: a memory file system keeps that quick.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
 artifacts="$build/fuzz/artifacts"
 mkdir -p "$artifacts"
 # A run of a target may not take longer than this for one input.

@@ -73,7 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // One directory for the whole run of the target.
   static const fuzz_support::ScratchDirectory scratch;
   const auto file = fuzz_support::bytesOf(data, size);
-  scratch.clear();
   scratch.write(config::kFileName, file);
   readAs(common::ProgramKind::CentralMenu, scratch, file);
   readAs(common::ProgramKind::Analysis, scratch, file);
