@@ -11,11 +11,12 @@ program=$bin/keyecho
 [ -x "$program" ] || { echo "no $program: build the target keyecho first" >&2; exit 1; }
 command -v tmux >/dev/null || { echo "tmux is needed" >&2; exit 1; }
 
-socket=numolog-idle-$$
-trap 'tmux -L "$socket" kill-server 2>/dev/null || true' EXIT
-tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 "exec '$program'"
+scratch=$(mktemp -d)
+socket=$scratch/tmux.socket
+trap 'tmux -S "$socket" kill-server 2>/dev/null || true; rm -rf "$scratch"' EXIT
+tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 25 "exec '$program'"
 sleep 1  # past the start-up
-pid=$(tmux -L "$socket" display-message -p '#{pane_pid}')
+pid=$(tmux -S "$socket" display-message -p '#{pane_pid}')
 # Time on the CPU in nanoseconds (schedstat), else in clock ticks (stat).
 cpu_ns() {
   if [ -r "/proc/$1/schedstat" ]; then

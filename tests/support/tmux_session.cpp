@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -71,11 +70,6 @@ std::string readFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-std::string uniqueSocketName() {
-  static std::atomic<int> counter{0};
-  return "numolog-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-}
-
 std::filesystem::path makeScratchDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "numolog-tmux-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -99,7 +93,10 @@ bool TmuxSession::available() {
 }
 
 TmuxSession::TmuxSession(std::vector<std::string> command, Options options)
-    : socket_(uniqueSocketName()), scratch_(makeScratchDirectory()) {
+    : scratch_(makeScratchDirectory()) {
+  // The server's socket lies in the scratch directory: private to this
+  // session, and gone with it.
+  socket_ = (scratch_ / "tmux.socket").string();
   if (command.empty()) throw std::invalid_argument("TmuxSession: no command");
   const std::filesystem::path directory =
       options.directory.empty() ? std::filesystem::current_path() : options.directory;
@@ -144,7 +141,7 @@ TmuxSession::~TmuxSession() {
 }
 
 std::string TmuxSession::tmux(const std::vector<std::string>& arguments) const {
-  std::vector<std::string> all{"tmux", "-L", socket_};
+  std::vector<std::string> all{"tmux", "-S", socket_};
   all.insert(all.end(), arguments.begin(), arguments.end());
   return runCapturing(all);
 }

@@ -1,5 +1,5 @@
 // End-to-end tests in a real terminal: a command runs in tmux (a private
-// server per session, 80 x 25, no status line), the test sends keys, waits
+// server per session on a socket of its own, 80 x 25, no status line), the test sends keys, waits
 // for texts, reads the screen, and after the command has ended reads its
 // exit status and the terminal state as `stty -a` saw it. Everything is
 // killed and removed when the session goes out of scope.
