@@ -1,20 +1,15 @@
 // Helpers for the headless tests of NM2-ANL: an installation in a temporary
-// directory with its files built byte by byte, a scripted run that keeps the
-// program's state for inspection, and readers for the screen it left.
+// directory (its files built byte by byte by the installation fixture), a
+// scripted run that keeps the program's state for inspection, and readers
+// for the screen it left.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <random>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +18,8 @@
 #include "common/common_module.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
+#include "tests/support/installation_fixture.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace anl_test {
 
@@ -30,134 +27,14 @@ namespace fs = std::filesystem;
 using platform::NamedKey;
 using platform::headless::Outcome;
 
-// A directory of its own for one test, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::random_device random;
-    path_ = fs::temp_directory_path() /
-            ("anl-test-" + std::to_string(random()) + "-" + std::to_string(random()));
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-// ---- Records built byte by byte ----
-
-// A 68-byte record of blanks with texts placed at their offsets.
-class Record68 {
- public:
-  Record68() : bytes_(68, ' ') {}
-  Record68& put(std::size_t offset, std::string_view text) {
-    if (offset + text.size() > bytes_.size()) throw std::length_error("field too long");
-    bytes_.replace(offset, text.size(), text);
-    return *this;
-  }
-  const std::string& bytes() const { return bytes_; }
-
- private:
-  std::string bytes_;
-};
-
-inline void writeBytes(const fs::path& file, const std::string& bytes) {
-  fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Stored password forms (each character code of the blank-padded capitals
-// raised by 37), written out by hand.
-inline constexpr std::string_view kStoredSecret = "xjhwjyEE";  // "SECRET"
-inline constexpr std::string_view kStoredMaster = "rfxyjwEE";  // "MASTER"
-inline constexpr std::string_view kStoredBlanks = "EEEEEEEE";  // eight blanks
-
-// The fields of NM2-FIG.CNF that NM2-ANL reads.
-struct Configuration {
-  std::string defaultPerson = "JOHN    ";
-  std::string version = "VERSION 2.3A";
-  std::string masterPassword = std::string(kStoredMaster);
-  std::string passwordProtection = "N";
-  std::string peopleDir = "C:\\DIET\\";
-};
-
-inline void writeConfiguration(const fs::path& directory, const Configuration& config) {
-  std::string bytes = Record68().put(58, config.defaultPerson).bytes();
-  bytes += Record68()
-               .put(0, "CONFIGURED")
-               .put(25, config.version)
-               .put(50, config.masterPassword)
-               .put(58, config.passwordProtection)
-               .bytes();
-  bytes += Record68().put(0, "C:\\FOOD\\").bytes();
-  bytes += Record68().put(0, config.peopleDir).bytes();
-  writeBytes(directory / "NM2-FIG.CNF", bytes);
-}
-
-struct Person {
-  std::string name1;
-  std::string name2;
-  std::string storedPassword;
-  std::string dataFile;
-};
-
-// DIETPRS.PRS: the header (count text at 0, version at 25), then one record
-// per person (name2 at 0, name1 at 25, password at 50, data file at 58).
-inline std::string personnelBytes(std::string_view countText, std::string_view version,
-                                  const std::vector<Person>& persons) {
-  std::string bytes = Record68().put(0, countText).put(25, version).bytes();
-  for (const Person& person : persons) {
-    bytes += Record68()
-                 .put(0, person.name2)
-                 .put(25, person.name1)
-                 .put(50, person.storedPassword)
-                 .put(58, person.dataFile)
-                 .bytes();
-  }
-  return bytes;
-}
-
-// A person's data file: 60-byte records of 2-byte little-endian fields.
-class DataFile {
- public:
-  static constexpr std::size_t kRecordLength = 60;
-  explicit DataFile(int records = 372) : bytes_(kRecordLength * records, '\0') {
-    if (records >= 372) version("VERSION 2.3A");
-  }
-  // Field k (1-30) of record n, given as its two bytes.
-  DataFile& bytesOf(int record, int k, std::uint8_t low, std::uint8_t high) {
-    const std::size_t at = offset(record) + 2 * static_cast<std::size_t>(k - 1);
-    bytes_.at(at) = static_cast<char>(low);
-    bytes_.at(at + 1) = static_cast<char>(high);
-    return *this;
-  }
-  DataFile& field(int record, int k, int value) {
-    const auto word = static_cast<std::uint16_t>(value);
-    return bytesOf(record, k, static_cast<std::uint8_t>(word & 0xFF),
-                   static_cast<std::uint8_t>(word >> 8));
-  }
-  // Record 372, bytes 0-11; the rest of the record blank.
-  DataFile& version(std::string_view text) {
-    bytes_.replace(offset(372), kRecordLength, std::string(kRecordLength, ' '));
-    bytes_.replace(offset(372), text.size(), text);
-    return *this;
-  }
-  void write(const fs::path& file) const { writeBytes(file, bytes_); }
-
- private:
-  static std::size_t offset(int record) {
-    return kRecordLength * static_cast<std::size_t>(record - 1);
-  }
-  std::string bytes_;
-};
+using test_support::Configuration;
+using test_support::DataFile;
+using test_support::kStoredBlanks;
+using test_support::kStoredMaster;
+using test_support::kStoredSecret;
+using test_support::Person;
+using test_support::personnelBytes;
+using test_support::record68;
 
 // The day values that tell the two standard persons' files apart.
 inline constexpr int kJohnDay5Calories = 2100;
@@ -227,18 +104,18 @@ class AnalysisRun {
   platform::headless::HeadlessBackend& keys() { return backend_; }
   platform::headless::HeadlessBackend& backend() { return backend_; }
 
-  void installNumo() {
-    const fs::path file = programs_.path() / "numo";
-    std::ofstream{file};
-    fs::permissions(file, fs::perms::owner_all, fs::perm_options::replace);
-  }
+  void installNumo() { test_support::installProgram(programs_.path(), "numo"); }
 
-  void configure(const Configuration& config = {}) { writeConfiguration(directory(), config); }
-  void writePersonnel(const std::string& bytes) {
-    writeBytes(peopleDirectory() / "DIETPRS.PRS", bytes);
+  void configure(const Configuration& config = {}) {
+    write("NM2-FIG.CNF", test_support::configurationBytes(config));
   }
+  void writePersonnel(std::string_view bytes) { write("DIET/DIETPRS.PRS", bytes); }
   void writeData(std::string_view baseName, const DataFile& data) {
-    data.write(peopleDirectory() / (std::string(baseName) + ".PRS"));
+    write("DIET/" + std::string(baseName) + ".PRS", data.bytes());
+  }
+  // A file of the current directory ("/" between the parts).
+  void write(std::string_view relativePath, std::string_view bytes) {
+    current_.write(relativePath, bytes);
   }
 
   // The standard installation: John (the default person, password SECRET)
@@ -246,7 +123,7 @@ class AnalysisRun {
   void installStandard(const Configuration& config = {}) {
     installNumo();
     configure(config);
-    writePersonnel(personnelBytes("3", "VERSION 2.3A",
+    writePersonnel(personnelBytes("3", test_support::kCurrentVersion,
                                   {{"John", "Smith", std::string(kStoredSecret), "JOHN"},
                                    {"Mary", "Jones", std::string(kStoredBlanks), "MARY"}}));
     writeData("JOHN", johnsData());
@@ -319,8 +196,8 @@ class AnalysisRun {
     if (!pc_) call([] {});
   }
 
-  TempDir current_;
-  TempDir programs_;
+  test_support::TempDir current_;
+  test_support::TempDir programs_;
   platform::headless::HeadlessBackend backend_;
   std::unique_ptr<platform::Pc> pc_;
   std::unique_ptr<common::CommonModule> common_;

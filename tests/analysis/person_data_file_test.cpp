@@ -117,8 +117,8 @@ TEST_P(DataFileName, ThatIsNoPlainBaseNameIsNeverLookedUp) {
   AnalysisRun run;
   run.installStandard();
   run.writePersonnel(personnelBytes("2", "VERSION 2.3A", {{"Eve", "Outside", "", GetParam()}}));
-  johnsData().write(run.directory() / "JOHN.PRS");
-  run.configure({.defaultPerson = Record68().put(0, GetParam()).bytes().substr(0, 8)});
+  run.write("JOHN.PRS", johnsData().bytes());
+  run.configure({.defaultPerson = record68({{0, GetParam()}}).substr(0, 8)});
   const WrittenText& written = run.recordWrittenText();
   ASSERT_EQ(run.run().kind, Outcome::Kind::OutOfKeys);
   EXPECT_EQ(run.anl().personRecord, 2);

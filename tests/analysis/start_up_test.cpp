@@ -21,8 +21,7 @@ TEST(StartUp, AConfigurationOfAnotherVersionIsReportedAfterTheSearch) {
   run.configure({.version = "VERSION 3.0A"});
   // The directories of an out-of-date configuration are not read: the
   // personnel file is looked for in the current directory.
-  writeBytes(run.directory() / "DIETPRS.PRS",
-             personnelBytes("2", "VERSION 2.3A", {{"John", "Smith", "", "JOHN"}}));
+  run.write("DIETPRS.PRS", personnelBytes("2", "VERSION 2.3A", {{"John", "Smith", "", "JOHN"}}));
   const WrittenText& written = run.recordWrittenText();
   const Outcome outcome = run.run();
 

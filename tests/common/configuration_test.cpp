@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "module_fixture.hpp"
+#include "tests/support/installation_fixture.hpp"
 
 namespace common {
 namespace {
@@ -10,39 +11,31 @@ using platform::headless::Outcome;
 using testing::ModuleRun;
 using testing::ModuleSetup;
 
-// One 68-byte record: blanks with the given texts at their byte offsets.
-std::string record(std::initializer_list<std::pair<std::size_t, std::string_view>> fields) {
-  std::string bytes(68, ' ');
-  for (const auto& [offset, text] : fields) bytes.replace(offset, text.size(), text);
-  return bytes;
+using test_support::Configuration;
+using test_support::configurationBytes;
+
+// Every field set, none to what the reader starts from.
+Configuration smithsConfiguration() {
+  return {.note = "written by the configuration section",
+          .defaultPerson = "SMITH",
+          .status = "CONFIGURED 03-01-90",
+          .version = "VERSION 2.3A",
+          .masterPassword = "vwxyz{|}",  // stored form, as the file holds it
+          .passwordProtection = "Y",
+          .foodDir = "A:\\FOOD\\",
+          .peopleDir = "A:\\DIET\\"};
 }
 
-struct ConfigBytes {
-  std::string status = "CONFIGURED 03-01-90";
-  std::string version = "VERSION 2.3A";
-  std::string password = "vwxyz{|}";  // stored form, as the file holds it
-  std::string protection = "Y";
-  std::string defaultPerson = "SMITH";
-  std::string foodDir = "A:\\FOOD\\";
-  std::string peopleDir = "A:\\DIET\\";
-
-  std::string file() const {
-    return record({{0, "written by the configuration section"}, {58, defaultPerson}}) +
-           record({{0, status}, {25, version}, {50, password}, {58, protection}}) +
-           record({{0, foodDir}}) + record({{0, peopleDir}});
-  }
-};
-
-ModuleRun& withConfig(ModuleRun& r, const ConfigBytes& config) {
-  r.directory.write("NM2-FIG.CNF", config.file());
+ModuleRun& withConfig(ModuleRun& r, const Configuration& config) {
+  r.directory.write("NM2-FIG.CNF", configurationBytes(config));
   r.module.versionText = "VERSION 2.3A";
   return r;
 }
 
 TEST(ReadConfiguration, CurrentFile) {
   ModuleRun r;
-  ConfigBytes config;
-  config.protection = "  Y ";
+  Configuration config = smithsConfiguration();
+  config.passwordProtection = "  Y ";
   withConfig(r, config);
   r.run([&] {
     r.pc.print("title");
@@ -64,8 +57,8 @@ TEST(ReadConfiguration, CurrentFile) {
 
 TEST(ReadConfiguration, ShortPasswordKeepsItsBlanks) {
   ModuleRun r;
-  ConfigBytes config;
-  config.password = "fgh";
+  Configuration config = smithsConfiguration();
+  config.masterPassword = "fgh";
   withConfig(r, config);
   r.run([&] { r.module.readConfiguration(); });
   EXPECT_EQ(r.module.masterPassword, "fgh     ");
@@ -88,7 +81,7 @@ TEST(ReadConfiguration, OnlyTheFirstTenCharactersOfTheVersionCount) {
   };
   for (const Case& c : cases) {
     ModuleRun r;
-    ConfigBytes config;
+    Configuration config = smithsConfiguration();
     config.version = c.version;
     withConfig(r, config);
     r.run([&] { r.module.readConfiguration(); });
@@ -124,7 +117,7 @@ TEST(ReadConfiguration, NotConfiguredAnywhereInTheStatus) {
   };
   for (const Case& c : cases) {
     ModuleRun r;
-    ConfigBytes config;
+    Configuration config = smithsConfiguration();
     config.status = c.status;
     withConfig(r, config);
     r.run([&] { r.module.readConfiguration(); });
@@ -137,7 +130,7 @@ TEST(ReadConfiguration, NotConfiguredAnywhereInTheStatus) {
 
 TEST(ReadConfiguration, NeverResetsConfigured) {
   ModuleRun r;
-  ConfigBytes config;
+  Configuration config = smithsConfiguration();
   config.status = "NOT CONFIGURED";
   withConfig(r, config);
   r.module.configured = "Y";
@@ -159,7 +152,7 @@ TEST(ReadConfiguration, DirectoriesTrimmedOnBothSides) {
   };
   for (const Case& c : cases) {
     ModuleRun r;
-    ConfigBytes config;
+    Configuration config = smithsConfiguration();
     config.peopleDir = c.field;
     config.foodDir = c.field;
     withConfig(r, config);
@@ -173,7 +166,7 @@ TEST(ReadConfiguration, LooksOnlyInTheCurrentDirectory) {
   ModuleSetup setup;
   setup.program = ProgramKind::CentralMenu;
   ModuleRun r(setup);
-  r.directory.write("DIET/NM2-FIG.CNF", ConfigBytes{}.file());
+  r.directory.write("DIET/NM2-FIG.CNF", configurationBytes(smithsConfiguration()));
   r.module.versionText = "VERSION 2.3A";
   r.backend.type("x").type(" ");
   r.run([&] { r.module.readConfiguration(); });
@@ -237,7 +230,8 @@ TEST(ReadConfiguration, FoundAfterTheDiskIsChanged) {
   // F9 stands for the user changing the disk while the prompt waits.
   r.backend.press(platform::NamedKey::F9).type("\r");
   r.run([&] {
-    r.pc.onKey(9, [&] { r.directory.write("NM2-FIG.CNF", ConfigBytes{}.file()); });
+    r.pc.onKey(
+        9, [&] { r.directory.write("NM2-FIG.CNF", configurationBytes(smithsConfiguration())); });
     r.pc.keyOn(9);
     r.module.readConfiguration();
   });

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,37 +13,9 @@
 #include "common/common_module.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace common::testing {
-
-// A directory of its own for each test, removed afterwards.
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "numolog-common-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
-  void write(const std::filesystem::path& relative, std::string_view bytes) const {
-    const auto file = path_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct ModuleSetup {
   ProgramKind program = ProgramKind::Analysis;
@@ -85,7 +55,7 @@ class ModuleRun {
   }
   const platform::Cell& cell(int r, int c) const { return pc.textScreen().cell(r, c); }
 
-  ScratchDirectory directory;
+  test_support::TempDir directory;
   platform::headless::HeadlessBackend backend;
   platform::Pc pc;
   CommonModule module;

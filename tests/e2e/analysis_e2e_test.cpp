@@ -6,11 +6,11 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 
+#include "tests/support/installation_fixture.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "tests/support/tmux_session.hpp"
 
 namespace {
@@ -24,49 +24,21 @@ using test_support::TmuxSession;
 const fs::path kBinDir = NUMOLOG_BIN_DIR;
 
 // An installation in a directory of its own: NM2-FIG.CNF with John as the
-// default person and no passwords, DIET\DIETPRS.PRS and DIET\JOHN.PRS, all
-// built byte by byte.
+// default person and no passwords, DIET\DIETPRS.PRS and DIET\JOHN.PRS.
 class Installation {
  public:
   Installation() {
-    std::random_device random;
-    path_ = fs::temp_directory_path() / ("anl-e2e-" + std::to_string(random()));
-    fs::create_directories(path_ / "DIET");
-    write(path_ / "NM2-FIG.CNF",
-          record68({{58, "JOHN"}}) +
-              record68({{0, "CONFIGURED"}, {25, "VERSION 2.3A"}, {50, "EEEEEEEE"}, {58, "N"}}) +
-              record68({{0, "C:\\FOOD\\"}}) + record68({{0, "C:\\DIET\\"}}));
-    write(path_ / "DIET" / "DIETPRS.PRS",
-          record68({{0, "2"}, {25, "VERSION 2.3A"}}) +
-              record68({{0, "Smith"}, {25, "John"}, {50, "EEEEEEEE"}, {58, "JOHN"}}));
-    std::string data(60 * 372, '\0');
-    data.replace(60 * 371, 60, std::string(60, ' '));
-    data.replace(60 * 371, 12, "VERSION 2.3A");
-    write(path_ / "DIET" / "JOHN.PRS", data);
+    using namespace test_support;
+    const std::string noPassword(kStoredBlanks);
+    dir_.write("NM2-FIG.CNF", configurationBytes({.masterPassword = noPassword}));
+    dir_.write("DIET/DIETPRS.PRS",
+               personnelBytes("2", kCurrentVersion, {{"John", "Smith", noPassword, "JOHN"}}));
+    dir_.write("DIET/JOHN.PRS", DataFile().bytes());
   }
-  ~Installation() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  Installation(const Installation&) = delete;
-  Installation& operator=(const Installation&) = delete;
-  const fs::path& path() const { return path_; }
+  const fs::path& path() const { return dir_.path(); }
 
  private:
-  struct Field {
-    std::size_t offset;
-    std::string_view text;
-  };
-  static std::string record68(std::initializer_list<Field> fields) {
-    std::string record(68, ' ');
-    for (const Field& field : fields) record.replace(field.offset, field.text.size(), field.text);
-    return record;
-  }
-  static void write(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  fs::path path_;
+  test_support::TempDir dir_;
 };
 
 // Today as the date editor writes it: " 5 JAN 1990".

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/menu/config_fixture.hpp"
+#include "tests/support/installation_fixture.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "tests/support/tmux_session.hpp"
 
 namespace {
@@ -27,8 +28,8 @@ TmuxSession startNumo(const std::filesystem::path& directory) {
 
 TEST(NumoEndToEnd, SectionAndBackThenTerminateLeavesARestoredTerminal) {
   SKIP_WITHOUT_TMUX();
-  numo_test::TempDir directory;
-  numo_test::writeConfiguration(directory.path(), {});
+  test_support::TempDir directory;
+  directory.write("NM2-FIG.CNF", test_support::configurationBytes());
   TmuxSession tmux = startNumo(directory.path());
 
   ASSERT_TRUE(tmux.waitForText(kTitle)) << tmux.screenText();
@@ -57,8 +58,8 @@ TEST(NumoEndToEnd, SectionAndBackThenTerminateLeavesARestoredTerminal) {
 
 TEST(NumoEndToEnd, ArrowKeysAndEnterChooseAnItem) {
   SKIP_WITHOUT_TMUX();
-  numo_test::TempDir directory;
-  numo_test::writeConfiguration(directory.path(), {});
+  test_support::TempDir directory;
+  directory.write("NM2-FIG.CNF", test_support::configurationBytes());
   TmuxSession tmux = startNumo(directory.path());
   ASSERT_TRUE(tmux.waitForText("CENTRAL MENU")) << tmux.screenText();
 
@@ -75,8 +76,8 @@ TEST(NumoEndToEnd, ArrowKeysAndEnterChooseAnItem) {
 
 TEST(NumoEndToEnd, CtrlCAtTheMenuEnds) {
   SKIP_WITHOUT_TMUX();
-  numo_test::TempDir directory;
-  numo_test::writeConfiguration(directory.path(), {});
+  test_support::TempDir directory;
+  directory.write("NM2-FIG.CNF", test_support::configurationBytes());
   TmuxSession tmux = startNumo(directory.path());
   ASSERT_TRUE(tmux.waitForText("CENTRAL MENU")) << tmux.screenText();
   tmux.sendKeys({"C-c"});

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/installation_fixture.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/tmux_session.hpp"
 
@@ -33,41 +34,18 @@ std::tm localNow() {
   return local;
 }
 
-std::string record68(std::initializer_list<std::pair<std::size_t, std::string_view>> fields) {
-  std::string record(68, ' ');
-  for (const auto& [offset, text] : fields) record.replace(offset, text.size(), text);
-  return record;
-}
-
-// Field k (1-30) of a 60-byte record as its two little-endian bytes.
-void putField(std::string& data, int record, int k, int value) {
-  const std::size_t at =
-      60 * static_cast<std::size_t>(record - 1) + 2 * static_cast<std::size_t>(k - 1);
-  const auto word = static_cast<std::uint16_t>(value);
-  data[at] = static_cast<char>(word & 0xFF);
-  data[at + 1] = static_cast<char>(word >> 8);
-}
-
 // John, the default person without a password, with entries on today's
 // day record and his requirements.
 void install(const test_support::TempDir& dir, int today) {
-  dir.write("NM2-FIG.CNF",
-            record68({{58, "JOHN"}}) +
-                record68({{0, "CONFIGURED"}, {25, "VERSION 2.3A"}, {50, "EEEEEEEE"}, {58, "N"}}) +
-                record68({{0, "C:\\FOOD\\"}}) + record68({{0, "C:\\DIET\\"}}));
+  using namespace test_support;
+  const std::string noPassword(kStoredBlanks);
+  dir.write("NM2-FIG.CNF", configurationBytes({.masterPassword = noPassword}));
   dir.write("DIET/DIETPRS.PRS",
-            record68({{0, "2"}, {25, "VERSION 2.3A"}}) +
-                record68({{0, "Smith"}, {25, "John"}, {50, "EEEEEEEE"}, {58, "JOHN"}}));
-  std::string data(60 * 372, '\0');
-  data.replace(60 * 371, 60, std::string(60, ' '));
-  data.replace(60 * 371, 12, "VERSION 2.3A");
-  putField(data, today, 2, 2500);
-  putField(data, today, 3, 180);
-  putField(data, today, 4, 2100);
-  putField(data, today, 6, -100);
-  putField(data, 367, 1, 2400);
-  putField(data, 371, 1, 2200);
-  dir.write("DIET/JOHN.PRS", data);
+            personnelBytes("2", kCurrentVersion, {{"John", "Smith", noPassword, "JOHN"}}));
+  DataFile data;
+  data.field(today, 2, 2500).field(today, 3, 180).field(today, 4, 2100).field(today, 6, -100);
+  data.field(DataFile::kManualRecord, 1, 2400).field(DataFile::kRdaRecord, 1, 2200);
+  dir.write("DIET/JOHN.PRS", data.bytes());
 }
 
 std::vector<std::string> linesOf(const std::string& text) {

@@ -1,6 +1,7 @@
 // Helpers for the headless tests of NUMO and the section stand-ins: a
-// temporary installation (current directory, configuration file, installed
-// programs), a scripted run, and readers for the screen it left.
+// temporary installation (current directory, configuration file built by
+// the installation fixture, installed programs), a scripted run, and readers
+// for the screen it left.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -20,18 +20,15 @@
 #include "menu/numo.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
-#include "tests/menu/config_fixture.hpp"
+#include "tests/support/installation_fixture.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace numo_test {
 
+namespace fs = std::filesystem;
 using platform::headless::Outcome;
-
-// An empty executable file standing for an installed program.
-inline void installProgram(const fs::path& directory, std::string_view name) {
-  const fs::path file = directory / name;
-  std::ofstream{file};
-  fs::permissions(file, fs::perms::owner_all, fs::perm_options::replace);
-}
+using test_support::Configuration;
+using test_support::installProgram;
 
 inline constexpr std::array<std::string_view, 6> kAllPrograms{"numo",    "nm2-anl", "nm2-din",
                                                               "nm2-fod", "nm2-req", "nm2-cnf"};
@@ -72,7 +69,9 @@ class NumoRun {
   RecordingBackend& keys() { return backend_; }
   RecordingBackend& backend() { return backend_; }
 
-  void configure(const Configuration& config = {}) { writeConfiguration(directory(), config); }
+  void configure(const Configuration& config = {}) {
+    current_.write("NM2-FIG.CNF", test_support::configurationBytes(config));
+  }
 
   Outcome run(const std::function<void(platform::Pc&)>& program = menu::numoMain) {
     pc_ = std::make_unique<platform::Pc>(
@@ -106,8 +105,8 @@ class NumoRun {
   bool showsMenu() const { return row(5) == std::string(19, ' ') + "CENTRAL MENU"; }
 
  private:
-  TempDir current_;
-  TempDir programs_;
+  test_support::TempDir current_;
+  test_support::TempDir programs_;
   RecordingBackend backend_;
   std::unique_ptr<platform::Pc> pc_;
 };

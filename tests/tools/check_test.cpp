@@ -28,8 +28,8 @@ class CheckTest : public ToolTest {
     writeFile(path, content);
   }
 
-  void addPersonRecord(const std::string& record, const std::string& count) {
-    writeFile(people / "DIETPRS.PRS", fileText(people / "DIETPRS.PRS") + record);
+  void addPersonRecord(const test_support::Person& person, const std::string& count) {
+    writeFile(people / "DIETPRS.PRS", fileText(people / "DIETPRS.PRS") + personRecord(person));
     patch(people / "DIETPRS.PRS", 0, padded(count, 25));
   }
 
@@ -85,17 +85,19 @@ TEST_F(CheckTest, ReportsWhatTheProgramsWouldRefuse) {
        "PEOPLE\\DIETPRS.PRS: 137 bytes are not a whole number of 68-byte records"},
       {"no name",
        [](CheckTest& t) {
-         t.addPersonRecord(padded("", 50) + scrambled("") + "ANON    " + "  ", "3");
+         t.addPersonRecord({.storedPassword = storedPasswordOf(""), .dataFile = "ANON"}, "3");
        },
        "PEOPLE\\DIETPRS.PRS record 3: the person has no name"},
       {"control characters in a name",
        [](CheckTest& t) {
-         t.addPersonRecord(padded("A\x07", 50) + scrambled("") + "BEL     " + "  ", "3");
+         t.addPersonRecord(
+             {.name2 = "A\x07", .storedPassword = storedPasswordOf(""), .dataFile = "BEL"}, "3");
        },
        "record 3: the name holds control characters"},
       {"data file name with a path",
        [](CheckTest& t) {
-         t.addPersonRecord(padded("X", 50) + scrambled("") + "..\\EVIL " + "  ", "3");
+         t.addPersonRecord(
+             {.name2 = "X", .storedPassword = storedPasswordOf(""), .dataFile = "..\\EVIL"}, "3");
        },
        "record 3: the data file name \"..\\EVIL\" is not a plain DOS base name"},
       {"data file missing", [](CheckTest& t) { fs::remove(t.people / "JSMITH.PRS"); },
@@ -123,7 +125,8 @@ TEST_F(CheckTest, ReportsWhatTheProgramsWouldRefuse) {
 
 TEST_F(CheckTest, NotesDoNotFailTheCheck) {
   patch(dir / "NM2-FIG.CNF", 58, "jsmith  ");  // the default person differs in case
-  addPersonRecord(padded("TWIN", 50) + scrambled("") + "JSMITH  " + "  ", "3");
+  addPersonRecord({.name2 = "TWIN", .storedPassword = storedPasswordOf(""), .dataFile = "JSMITH"},
+                  "3");
   const auto result = ok({"check", dir.string()});
   EXPECT_NE(result.out.find("note: NM2-FIG.CNF: the default person \"jsmith\" is nobody's"),
             std::string::npos)

@@ -49,11 +49,12 @@ TEST_F(DemoTest, WritesAnInstallationThatCheckAccepts) {
 
   const auto config = fileBytes(dir / "NM2-FIG.CNF");
   EXPECT_EQ(recordText(config, 68, 1).substr(58, 8), padded("ALEX", 8));
-  EXPECT_EQ(recordText(config, 68, 2).substr(50, 16), scrambled("MASTER") + padded("Y", 8));
+  EXPECT_EQ(recordText(config, 68, 2).substr(50, 16), storedPasswordOf("MASTER") + padded("Y", 8));
   EXPECT_EQ(recordText(config, 68, 4), padded("PEOPLE\\", 68));
   const auto personnel = fileBytes(dir / "PEOPLE" / "DIETPRS.PRS");
-  EXPECT_EQ(recordText(personnel, 68, 2).substr(50, 16), scrambled("DEMO") + padded("ALEX", 8));
-  EXPECT_EQ(recordText(personnel, 68, 3).substr(50, 16), scrambled("") + padded("KIM", 8));
+  EXPECT_EQ(recordText(personnel, 68, 2).substr(50, 16),
+            storedPasswordOf("DEMO") + padded("ALEX", 8));
+  EXPECT_EQ(recordText(personnel, 68, 3).substr(50, 16), storedPasswordOf("") + padded("KIM", 8));
 }
 
 TEST_F(DemoTest, DaysArePlausibleWithDifferentWeekendsAndAWeightTrend) {

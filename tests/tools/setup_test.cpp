@@ -19,16 +19,17 @@ TEST_F(SetupTest, InitWritesConfigurationAndEmptyPersonnelFile) {
   ok({"init", dir.string(), "--people-dir", " people\\ ", "--food-dir", "food\\",
       "--default-person", "jsmith"});
 
-  const std::string expectedConfig =
-      std::string(58, ' ') + padded("JSMITH", 8) + "  " +                      // record 1
-      padded("CONFIGURED", 25) + padded("VERSION 2.3A", 25) + scrambled("") +  // record 2
-      padded("N", 8) + "  " +                                                  //
-      padded("FOOD\\", 68) +                                                   // record 3
-      padded("PEOPLE\\", 68);                                                  // record 4
+  const std::string expectedConfig = configurationBytes({.note = "",
+                                                         .defaultPerson = "JSMITH",
+                                                         .status = "CONFIGURED",
+                                                         .version = "VERSION 2.3A",
+                                                         .masterPassword = storedPasswordOf(""),
+                                                         .passwordProtection = "N",
+                                                         .foodDir = "FOOD\\",
+                                                         .peopleDir = "PEOPLE\\"});
   EXPECT_EQ(fileText(dir / "NM2-FIG.CNF"), expectedConfig);
 
-  const std::string expectedPersonnel = padded("1", 25) + padded("VERSION 2.3A", 43);
-  EXPECT_EQ(fileText(dir / "PEOPLE" / "DIETPRS.PRS"), expectedPersonnel);
+  EXPECT_EQ(fileText(dir / "PEOPLE" / "DIETPRS.PRS"), personnelHeader("1", "VERSION 2.3A"));
   EXPECT_TRUE(fs::is_directory(dir / "FOOD"));
   EXPECT_TRUE(passwords.prompts.empty()) << "no master password is asked while protection is off";
 }
@@ -37,7 +38,7 @@ TEST_F(SetupTest, InitWithProtectionStoresTheMasterPasswordScrambled) {
   passwords.answers.push_back("Secret1");
   ok({"init", dir.string(), "--protection", "ON"});
   const auto status = recordText(fileBytes(dir / "NM2-FIG.CNF"), kConfigRecord, 2);
-  EXPECT_EQ(status.substr(50, 8), scrambled("SECRET1"));
+  EXPECT_EQ(status.substr(50, 8), storedPasswordOf("SECRET1"));
   EXPECT_EQ(status.substr(58, 8), padded("Y", 8));
   EXPECT_EQ(passwords.prompts.size(), 1u);
   EXPECT_EQ(fileText(dir / "DIETPRS.PRS").substr(0, 25), padded("1", 25));
@@ -79,7 +80,7 @@ TEST_F(SetupTest, InitPutsADriveDirectoryWhereItsDriveSettingPoints) {
 
 TEST_F(SetupTest, ExistingFilesAreReplacedOnlyWithForce) {
   ok({"init", dir.string()});
-  writeFile(dir / "DIETPRS.PRS", padded("2", 25) + padded("VERSION 2.3A", 43) + padded("KEPT", 68));
+  writeFile(dir / "DIETPRS.PRS", personnelHeader("2") + record68({{0, "KEPT"}}));
   const auto before = fileBytes(dir / "DIETPRS.PRS");
   const auto refused = run({"init", dir.string()});
   EXPECT_EQ(refused.status, tools::kExitDataError);
@@ -87,7 +88,7 @@ TEST_F(SetupTest, ExistingFilesAreReplacedOnlyWithForce) {
   EXPECT_EQ(fileBytes(dir / "DIETPRS.PRS"), before);
 
   ok({"init", dir.string(), "--force"});
-  EXPECT_EQ(fileText(dir / "DIETPRS.PRS"), padded("1", 25) + padded("VERSION 2.3A", 43));
+  EXPECT_EQ(fileText(dir / "DIETPRS.PRS"), personnelHeader("1", "VERSION 2.3A"));
 }
 
 TEST_F(SetupTest, PersonAddAppendsTheRecordAndWritesAnEmptyDataFile) {
@@ -99,10 +100,9 @@ TEST_F(SetupTest, PersonAddAppendsTheRecordAndWritesAnEmptyDataFile) {
 
   const auto personnel = fileBytes(dir / "PEOPLE" / "DIETPRS.PRS");
   ASSERT_EQ(personnel.size(), 2 * kPersonnelRecord);
-  EXPECT_EQ(recordText(personnel, kPersonnelRecord, 1),
-            padded("2", 25) + padded("VERSION 2.3A", 43));
+  EXPECT_EQ(recordText(personnel, kPersonnelRecord, 1), personnelHeader("2", "VERSION 2.3A"));
   EXPECT_EQ(recordText(personnel, kPersonnelRecord, 2),
-            padded("Jones", 25) + padded("Mary", 25) + scrambled("PW1") + padded("MJ", 8) + "  ");
+            personRecord({"Mary", "Jones", storedPasswordOf("PW1"), "MJ"}));
 
   const auto data = fileBytes(dir / "PEOPLE" / "MJ.PRS");
   ASSERT_EQ(data.size(), 372 * kDataRecord);
@@ -132,7 +132,7 @@ TEST_F(SetupTest, PersonAddWithDefaultNamesThePersonInTheConfiguration) {
   const auto personnel = fileBytes(dir / "PEOPLE" / "DIETPRS.PRS");
   EXPECT_EQ(recordText(personnel, kPersonnelRecord, 1).substr(0, 25), padded("3", 25));
   EXPECT_EQ(recordText(personnel, kPersonnelRecord, 2).substr(58, 8), padded("JSMITH", 8));
-  EXPECT_EQ(recordText(personnel, kPersonnelRecord, 3).substr(50, 8), scrambled(""));
+  EXPECT_EQ(recordText(personnel, kPersonnelRecord, 3).substr(50, 8), storedPasswordOf(""));
 }
 
 TEST_F(SetupTest, PersonAddRefusesBadNamesAndClashes) {
@@ -178,9 +178,11 @@ TEST_F(SetupTest, PersonAddDoesNotReplaceAnExistingDataFileWithoutForce) {
 
 TEST_F(SetupTest, PersonAddStopsAtOneHundredPersons) {
   ok({"init", dir.string()});
-  std::string personnel = padded("101", 25) + padded("VERSION 2.3A", 43);
+  std::string personnel = personnelHeader("101");
   for (int n = 2; n <= 101; ++n) {
-    personnel += padded("P", 50) + scrambled("") + padded("P" + std::to_string(n), 8) + "  ";
+    personnel += personRecord({.name2 = "P",
+                               .storedPassword = storedPasswordOf(""),
+                               .dataFile = "P" + std::to_string(n)});
   }
   writeFile(dir / "DIETPRS.PRS", personnel);
   passwords.answers = {""};

@@ -35,10 +35,10 @@ class ProcessTest : public ToolTest {
 TEST_F(ProcessTest, APasswordOnStandardInputIsStoredAndOpensThePerson) {
   const std::string d = "'" + dir.string() + "'";
   ASSERT_EQ(runProcess("init " + d + " --protection on", "Master9\n"), 0) << err;
-  EXPECT_EQ(fileText(dir / "NM2-FIG.CNF").substr(68 + 50, 8), scrambled("MASTER9"));
+  EXPECT_EQ(fileText(dir / "NM2-FIG.CNF").substr(68 + 50, 8), storedPasswordOf("MASTER9"));
   EXPECT_EQ(err.find("Master9"), std::string::npos);
   ASSERT_EQ(runProcess("person add " + d + " --first ANN --file ann", "own\r\n"), 0) << err;
-  EXPECT_EQ(fileText(dir / "DIETPRS.PRS").substr(68 + 50, 8), scrambled("OWN"));
+  EXPECT_EQ(fileText(dir / "DIETPRS.PRS").substr(68 + 50, 8), storedPasswordOf("OWN"));
 
   EXPECT_EQ(runProcess("export " + d + " ann", "own\n"), 0) << err;
   EXPECT_EQ(out.rfind("day,cal_need,", 0), 0u) << out;

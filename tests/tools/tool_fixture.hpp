@@ -1,5 +1,6 @@
 // Helpers of the data tool tests: a scratch directory per test, the tool
-// run in-process with scripted passwords, and files read back as bytes.
+// run in-process with scripted passwords, and files read back as bytes (the
+// records they are compared with come from the installation fixture).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,12 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/installation_fixture.hpp"
 #include "tools/data_tool.hpp"
 #include "tools/tool_error.hpp"
 
 namespace tools_test {
 
 namespace fs = std::filesystem;
+using test_support::configurationBytes;
+using test_support::personnelHeader;
+using test_support::personRecord;
+using test_support::record68;
+using test_support::storedPasswordOf;
 
 // Passwords handed out in order; running out is an error, as an empty
 // standard input is.
@@ -62,17 +69,6 @@ inline void writeFile(const fs::path& path, std::string_view text) {
 inline std::string padded(std::string text, std::size_t width) {
   text.resize(width, ' ');
   return text;
-}
-
-// The stored password form worked out here by hand: capitals, 8 characters
-// padded with blanks, each code raised by 37.
-inline std::string scrambled(std::string typed) {
-  typed.resize(8, ' ');
-  for (char& c : typed) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    c = static_cast<char>(static_cast<unsigned char>(c) + 37);
-  }
-  return typed;
 }
 
 // Record n (from 1) of a file image.
