@@ -8,7 +8,8 @@
 //
 // Steps, done in order; each prints one line of name=value figures:
 //   until:TEXT   wait until a row of the screen holds TEXT
-//                  -> until at_ms=<since the start> bytes=<written so far>
+//                  -> until at_ms=<since the start> after_send_ms=<since the last send>
+//                     bytes=<written so far>
 //   send:KEYS    type KEYS (escapes \e \r \n \t \\ \xHH) and start timing a response
 //   settle:MS    wait until the program has written nothing for MS ms
 //                  -> settle response_ms=<send to the last byte> bytes=<since the send>
@@ -17,6 +18,7 @@
 //   hwm          -> hwm vmhwm_kib=<peak resident set of the running program>
 //   exit         wait for the program to end
 //                  -> exit status=<exit status> maxrss_kib=<peak resident set>
+//   mark:NAME    the lines of the steps after it carry mark=NAME (until the next mark)
 // A wait that runs out prints the screen to stderr and ends the probe with 1.
 #include <fcntl.h>
 #include <poll.h>
@@ -27,10 +29,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <charconv>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -183,6 +186,10 @@ class Probe {
     if (name == "idle") return idle(std::stod(std::string(argument)));
     if (name == "hwm") return highWaterMark();
     if (name == "exit") return waitForExit();
+    if (name == "mark") {
+      mark_ = argument.empty() ? "-" : std::string(argument);
+      return true;
+    }
     std::fprintf(stderr, "pty_probe: unknown step %.*s\n", static_cast<int>(step.size()),
                  step.data());
     return false;
@@ -223,7 +230,8 @@ class Probe {
       if (closed_ || Clock::now() >= deadline) return fail("no \"" + std::string(text) + "\"");
       readUntil(deadline);
     }
-    std::printf("until at_ms=%.3f bytes=%zu\n", msBetween(start_, lastByte_), written_);
+    report("until", "at_ms=%.3f after_send_ms=%.3f bytes=%zu", msBetween(start_, lastByte_),
+           msBetween(std::max(start_, sent_), lastByte_), written_);
     return true;
   }
 
@@ -240,8 +248,8 @@ class Probe {
       if (Clock::now() >= giveUp) return fail("the output never settled");
     }
     const std::size_t bytes = written_ - writtenAtSend_;
-    std::printf("settle response_ms=%.3f bytes=%zu\n",
-                bytes == 0 ? -1.0 : msBetween(sent_, lastByte_), bytes);
+    report("settle", "response_ms=%.3f bytes=%zu", bytes == 0 ? -1.0 : msBetween(sent_, lastByte_),
+           bytes);
     return true;
   }
 
@@ -256,15 +264,15 @@ class Probe {
     if (!cpuBefore || !cpuAfter) return fail("no CPU figures for the program");
     const double elapsed_ms = msBetween(from, Clock::now());
     const double cpu_ms = static_cast<double>(*cpuAfter - *cpuBefore) / 1e6;
-    std::printf("idle seconds=%.1f cpu_ms=%.3f percent=%.4f bytes=%zu\n", elapsed_ms / 1000, cpu_ms,
-                cpu_ms / elapsed_ms * 100, written_ - before);
+    report("idle", "seconds=%.1f cpu_ms=%.3f percent=%.4f bytes=%zu", elapsed_ms / 1000, cpu_ms,
+           cpu_ms / elapsed_ms * 100, written_ - before);
     return true;
   }
 
   bool highWaterMark() {
     const auto peak = statusValue_kib(child_, "VmHWM");
     if (!peak) return fail("no VmHWM for the program");
-    std::printf("hwm vmhwm_kib=%ld\n", *peak);
+    report("hwm", "vmhwm_kib=%ld", *peak);
     return true;
   }
 
@@ -272,18 +280,29 @@ class Probe {
     const auto deadline = Clock::now() + timeout_;
     int status = 0;
     rusage usage{};
-    while (true) {
-      const pid_t done = ::wait4(child_, &status, WNOHANG, &usage);
-      if (done == child_) break;
+    while (::wait4(child_, &status, WNOHANG, &usage) != child_) {
       if (Clock::now() >= deadline) return fail("the program did not end");
       // Keep reading: a program blocked on a full terminal never ends.
-      if (!closed_ && !readUntil(Clock::now() + milliseconds(10)) && closed_) continue;
-      if (closed_) std::this_thread::sleep_for(milliseconds(1));
+      if (closed_) {
+        std::this_thread::sleep_for(milliseconds(1));
+      } else {
+        readUntil(Clock::now() + milliseconds(10));
+      }
     }
     ended_ = true;
-    std::printf("exit status=%d maxrss_kib=%ld\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                usage.ru_maxrss);
+    report("exit", "status=%d maxrss_kib=%ld", WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+           usage.ru_maxrss);
     return true;
+  }
+
+  // One line of figures: the step's name, the mark, then name=value pairs.
+  __attribute__((format(printf, 3, 4))) void report(const char* step, const char* format, ...) {
+    std::printf("%s mark=%s ", step, mark_.c_str());
+    std::va_list values;
+    va_start(values, format);
+    std::vprintf(format, values);
+    va_end(values);
+    std::printf("\n");
   }
 
   bool fail(const std::string& why) {
@@ -304,6 +323,7 @@ class Probe {
   Clock::time_point sent_{};
   std::size_t written_ = 0;
   std::size_t writtenAtSend_ = 0;
+  std::string mark_ = "-";
 };
 
 }  // namespace
