@@ -41,6 +41,10 @@ void Pc::State::service() {
 
 void Pc::State::waitForEvents(TimePoint deadline, bool wantKey) {
   readKeys(deadline, wantKey);
+  // Every wait begins with a present, and waiting is no work: the periodic
+  // present counts from the end of the wait, so a program that polls the
+  // keyboard writes nothing while nothing changes.
+  lastPresent = backend.now();
   dispatchArrivals();
   runDueTimer();
 }

@@ -21,7 +21,7 @@
 namespace platform {
 
 // How long one wait for a key lasts at most before inkey() returns "".
-inline constexpr std::chrono::milliseconds kKeyWaitSlice_ms{10};
+inline constexpr std::chrono::milliseconds kKeyWaitSlice_ms{50};
 // The screen is brought up to date at least this often while the program
 // works without waiting.
 inline constexpr std::chrono::milliseconds kPresentInterval_ms{40};
@@ -42,7 +42,7 @@ struct Pc::State {
   std::deque<int> pendingTraps;
   PeriodicTimer timer;
   bool inHandler = false;
-  TimePoint lastPresent{};
+  TimePoint lastPresent{};  // the last present, or the end of the last wait
   ErrorReporter errors;
   RecordChannels channels;
 

@@ -259,6 +259,15 @@ TEST(Present, AtLeastEvery40MillisecondsWhileWorking) {
   EXPECT_EQ(backend.presents(), before + 1);
 }
 
+TEST(Present, NotAgainRightAfterAWaitLongerThanTheInterval) {
+  Harness h;
+  h.pc.print("a");
+  h.pc.sleep(100ms);  // presents, then waits
+  const int afterPause = h.backend.presents();
+  h.pc.print("b");
+  EXPECT_EQ(h.backend.presents(), afterPause);
+}
+
 // ---- Clock, speaker and memory ----
 
 TEST(Clock, DateAndTimeFollowTheVirtualClock) {
