@@ -117,7 +117,7 @@ void Pc::screenMode(int mode) {
   state_->screenMode = mode;
   state_->graphics.setMode(mode);
   // Text written in a graphics mode is drawn into its 8 x 8 cell.
-  state_->text.setObserver(mode == 0 ? nullptr : &state_->graphics);
+  state_->textObservers.setGraphicsMode(mode != 0);
   state_->text.setLayout(layout->columns, layout->lastTextRow);
 }
 
@@ -177,6 +177,12 @@ const TextScreen& Pc::textScreen() const {
 }
 const GraphicsScreen& Pc::graphicsScreen() const {
   return state_->graphics;
+}
+void Pc::addTextObserver(TextScreenObserver& observer) {
+  state_->textObservers.add(observer);
+}
+void Pc::removeTextObserver(TextScreenObserver& observer) {
+  state_->textObservers.remove(observer);
 }
 const Settings& Pc::settings() const {
   return state_->settings;

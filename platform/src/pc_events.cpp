@@ -26,7 +26,9 @@ Pc::State::State(Pc& pc, Backend& machine, Settings initialSettings)
     : backend(machine),
       settings(std::move(initialSettings)),
       lastPresent(machine.now()),
-      errors(pc) {}
+      errors(pc) {
+  text.setObserver(&textObservers);
+}
 
 void Pc::State::service() {
   // A handler's own calls leave the keys where they are, so that what it

@@ -17,6 +17,7 @@
 #include "platform/settings.hpp"
 #include "platform/text_screen.hpp"
 #include "record_channels.hpp"
+#include "text_observers.hpp"
 
 namespace platform {
 
@@ -34,6 +35,7 @@ struct Pc::State {
   const DosPathMapper paths{settings};
   TextScreen text;
   GraphicsScreen graphics;
+  TextObservers textObservers{graphics};
   int screenMode = 0;
   Keyboard keyboard;
   // Keys read from the back end that have not been matched yet, and traps

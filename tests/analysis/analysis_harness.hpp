@@ -152,10 +152,10 @@ class AnalysisRun {
       (program_.get()->*routine)();
     });
   }
-  // Keeps every character written from now on (call after the first run).
+  // Keeps every character written from now on.
   WrittenText& recordWrittenText() {
     ensureStarted();
-    const_cast<platform::TextScreen&>(pc_->textScreen()).setObserver(&written_);
+    pc_->addTextObserver(written_);
     return written_;
   }
 
@@ -199,10 +199,10 @@ class AnalysisRun {
   test_support::TempDir current_;
   test_support::TempDir programs_;
   platform::headless::HeadlessBackend backend_;
+  WrittenText written_;  // made before the Pc that tells it, so it outlives it
   std::unique_ptr<platform::Pc> pc_;
   std::unique_ptr<common::CommonModule> common_;
   std::unique_ptr<analysis::Nm2Anl> program_;
-  WrittenText written_;
 };
 
 // Foreground and background of every cell in [first, last] of a row.

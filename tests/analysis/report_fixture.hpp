@@ -151,9 +151,9 @@ inline Outcome rangeReport(AnalysisRun& run, int startDay, int stopDay,
 
 // ---- What the screen showed ----
 
-// Mirrors the text screen and keeps, at each clear of the whole screen,
-// what it showed and every character written on each row since the clear
-// before.
+// Mirrors the text screen from its making (after the run to the menu) and
+// keeps, at each clear of the whole screen, what it showed and every
+// character written on each row since the clear before.
 class ScreenRecord : public platform::TextScreenObserver {
  public:
   using Rows = std::array<std::string, 26>;  // index 1-25
@@ -168,9 +168,13 @@ class ScreenRecord : public platform::TextScreenObserver {
     }
   };
 
-  ScreenRecord() {
+  explicit ScreenRecord(AnalysisRun& run) : pc_(run.pc()) {
     for (std::string& row : rows_) row = std::string(80, ' ');
+    pc_.addTextObserver(*this);
   }
+  ~ScreenRecord() override { pc_.removeTextObserver(*this); }
+  ScreenRecord(const ScreenRecord&) = delete;
+  ScreenRecord& operator=(const ScreenRecord&) = delete;
   void cellWritten(int row, int column, const platform::Cell& cell) override {
     const char c = static_cast<char>(cell.character);
     rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column - 1)] = c;
@@ -196,13 +200,9 @@ class ScreenRecord : public platform::TextScreenObserver {
   std::vector<BeforeClear> beforeClear;
 
  private:
+  platform::Pc& pc_;
   Rows rows_;
   Rows written_;
 };
-
-// Keeps the record from now on (after the run to the menu).
-inline void record(AnalysisRun& run, ScreenRecord& screen) {
-  const_cast<platform::TextScreen&>(run.pc().textScreen()).setObserver(&screen);
-}
 
 }  // namespace anl_test::reports

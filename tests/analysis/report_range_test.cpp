@@ -35,8 +35,7 @@ TEST_P(RangeReportProgress, ShowsThePatienceLinesAndTheProgressLineOnTheScreen) 
   AnalysisRun run;
   startAtMenu(run);
   run.anl().screenResolution = c.resolution;
-  ScreenRecord screen;
-  record(run, screen);
+  ScreenRecord screen(run);
   ASSERT_NE(rangeReport(run, c.startDay, c.stopDay, {c.answer}).kind, Outcome::Kind::Started);
 
   // What stood on the screen when it was cleared after the reading, the

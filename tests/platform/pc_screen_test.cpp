@@ -82,6 +82,38 @@ TEST(ScreenModes, ClsInAGraphicsModeClearsThePixels) {
   EXPECT_EQ(h.pc.graphicsPosition(), (Point{320, 100}));
 }
 
+// The characters written, in order, with "[top-bottom]" for rows cleared
+// and "^" for a scroll.
+class Transcript : public TextScreenObserver {
+ public:
+  void cellWritten(int, int, const Cell& cell) override {
+    text += static_cast<char>(cell.character);
+  }
+  void scrolledUp(int, int) override { text += '^'; }
+  void rowsCleared(int top, int bottom) override {
+    text += "[" + std::to_string(top) + "-" + std::to_string(bottom) + "]";
+  }
+  std::string text;
+};
+
+TEST(TextObservers, SeeEveryChangeInEveryModeWhileTheGraphicsCellsAreStillDrawn) {
+  Harness h;
+  Transcript transcript;
+  h.pc.addTextObserver(transcript);
+  h.pc.addTextObserver(transcript);  // told once all the same
+  h.pc.print("ab");
+  h.pc.locate(24, 1);
+  h.pc.printLine("c");
+  h.pc.cls();
+  h.pc.screenMode(1);
+  h.pc.locate(2, 3);
+  h.pc.print("D");
+  EXPECT_TRUE(anyPixelSet(h.pc.graphicsScreen(), 16, 8, 8, 8)) << "cell (2, 3) is drawn";
+  h.pc.removeTextObserver(transcript);
+  h.pc.print("e");
+  EXPECT_EQ(transcript.text, "abc^[1-25][1-25]D");
+}
+
 TEST(Graphics, LinesAndPenPathsDrawAndMoveThePosition) {
   Harness h;
   h.pc.screenMode(1);

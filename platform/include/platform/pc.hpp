@@ -47,9 +47,9 @@ class Pc {
   void cls();
   void locate(int row, int column);
   void color(int foreground, int background);
-  void color(int foreground);  // keeps the background
-  void print(std::string_view item);              // one item, line not ended
-  void printLine(std::string_view item = {});     // one item, then the line end
+  void color(int foreground);                  // keeps the background
+  void print(std::string_view item);           // one item, line not ended
+  void printLine(std::string_view item = {});  // one item, then the line end
   void tab(int column);
   void nextZone();
   void viewPrint(int top, int bottom);
@@ -148,6 +148,12 @@ class Pc {
   // ---- Inspection (tests, back ends) ----
   const TextScreen& textScreen() const;
   const GraphicsScreen& graphicsScreen() const;
+  // Tells `observer` of every change of the text screen from now on, in
+  // every screen mode, until it is removed: a test can see what was written
+  // and cleared again before the program waited. Remove an observer before
+  // it is destroyed.
+  void addTextObserver(TextScreenObserver& observer);
+  void removeTextObserver(TextScreenObserver& observer);
   const Settings& settings() const;
   Backend& backend();
   void present();
