@@ -12,6 +12,10 @@ void Nm2Anl::selectGraphItems() {
 }
 
 void Nm2Anl::graphRun() {
+  runGraphs(common, graphRunInputs());
+}
+
+GraphRunInputs Nm2Anl::graphRunInputs() {
   GraphRunInputs in;
   in.screenResolution = screenResolution;
   in.graphWidth = graphWidth;
@@ -30,7 +34,7 @@ void Nm2Anl::graphRun() {
   in.lastOneDay = lastOneDay;
   in.startFirstSunday = startFirstSunday;
   in.readDayRecord = [this](int day) { return readDayRecord(day); };
-  runGraphs(common, in);
+  return in;
 }
 
 }  // namespace analysis

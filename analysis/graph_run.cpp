@@ -54,7 +54,11 @@ class GraphRun {
   // Reads, scales, pages and draws item k; false when the user aborted.
   bool graphItem(int k) {
     showProgressLine();
-    const ScaleBounds scale = readItem(k);
+    const int daysPerDot = kDaysPerProgressMark / in_.screenResolution;
+    const GraphPage page = graphItemPage(in_, k, geometry_, range_, series_, common_.monthName,
+                                         [this, daysPerDot](int d) {
+                                           if (d % daysPerDot == 0) pc_.print(".");
+                                         });
     if (!firstPage_) {
       pc_.locate(kPromptRow, 1);
       pc_.print("Press any key for next (A to Abort)");
@@ -63,20 +67,6 @@ class GraphRun {
     }
     pc_.cls();
     firstPage_ = false;
-
-    GraphPage page;
-    page.item = k;
-    page.title = graphItemTitle(k, in_.graphTitle, in_.itemLabel);
-    page.series = series_;
-    page.range = range_;
-    page.scale = scale;
-    page.geometry = geometry_;
-    page.references = itemReferences(k, in_.rdaValues, in_.manualValues);
-    page.personName1 = in_.personName1;
-    page.personName2 = in_.personName2;
-    page.lastOneDay = in_.lastOneDay;
-    page.startFirstSunday = in_.startFirstSunday;
-    page.monthName = common_.monthName;
     drawGraphPage(pc_, page);
     return true;
   }
@@ -89,21 +79,6 @@ class GraphRun {
     pc_.locate(kPromptRow, 1);
     pc_.print(std::string(static_cast<std::size_t>(platform::roundHalfEven(marks)), '-'));
     pc_.locate(kPromptRow, 1);
-  }
-
-  // The item's day values into the series, with a dot every few days, and
-  // the scale they give with the item's references.
-  ScaleBounds readItem(int k) {
-    const int daysPerDot = kDaysPerProgressMark / in_.screenResolution;
-    RunningBounds bounds;
-    for (int d = range_.firstGraphDay; d <= range_.lastGraphDay; ++d) {
-      float& value = series_[static_cast<std::size_t>(d)];
-      value = plottedDayValue(k, in_.readDayRecord(d));
-      if (d % daysPerDot == 0) pc_.print(".");
-      bounds.take(value);
-    }
-    joinReferences(bounds, k, itemReferences(k, in_.rdaValues, in_.manualValues));
-    return adjustBounds(bounds);
   }
 
   common::CommonModule& common_;
@@ -119,6 +94,30 @@ class GraphRun {
 
 void runGraphs(common::CommonModule& common, const GraphRunInputs& inputs) {
   GraphRun(common, inputs).run();
+}
+
+GraphPage graphItemPage(const GraphRunInputs& inputs, int item, const PageGeometry& geometry,
+                        const GraphRange& range, std::span<float> series,
+                        std::span<const std::string> monthName,
+                        const std::function<void(int day)>& afterDay) {
+  for (int d = range.firstGraphDay; d <= range.lastGraphDay; ++d) {
+    series[static_cast<std::size_t>(d)] = plottedDayValue(item, inputs.readDayRecord(d));
+    if (afterDay) afterDay(d);
+  }
+  GraphPage page;
+  page.item = item;
+  page.title = graphItemTitle(item, inputs.graphTitle, inputs.itemLabel);
+  page.series = series;
+  page.range = range;
+  page.references = itemReferences(item, inputs.rdaValues, inputs.manualValues);
+  page.scale = itemScale(item, series, range, page.references);
+  page.geometry = geometry;
+  page.personName1 = inputs.personName1;
+  page.personName2 = inputs.personName2;
+  page.lastOneDay = inputs.lastOneDay;
+  page.startFirstSunday = inputs.startFirstSunday;
+  page.monthName = monthName;
+  return page;
 }
 
 }  // namespace analysis

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/graph_geometry.hpp"
+#include "analysis/graph_page.hpp"
+#include "analysis/graph_range.hpp"
 #include "common/common_module.hpp"
 #include "formats/person_data_file.hpp"
 
@@ -41,5 +44,15 @@ struct GraphRunInputs {
 // ending the run. After the last item it asks for a key at row 23. The
 // graphics mode stays on for the caller to leave.
 void runGraphs(common::CommonModule& common, const GraphRunInputs& inputs);
+
+// The page of item k as the run draws it: the item's day values over the
+// range read into `series` (indexed by day number; `afterDay` is told each
+// day once it is read), its scale with its references, its title, the
+// person's name, the boxed day and the week marks. The page refers to the
+// tables of `inputs`, `series` and `monthName` (index 1-13).
+GraphPage graphItemPage(const GraphRunInputs& inputs, int item, const PageGeometry& geometry,
+                        const GraphRange& range, std::span<float> series,
+                        std::span<const std::string> monthName,
+                        const std::function<void(int day)>& afterDay = {});
 
 }  // namespace analysis

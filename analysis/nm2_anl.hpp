@@ -17,6 +17,8 @@
 
 namespace analysis {
 
+struct GraphRunInputs;
+
 // The person names that mean nobody can be worked.
 inline constexpr std::string_view kNoOneSelected = "NO ONE SELECTED";
 inline constexpr std::string_view kNoOneBeingWorked = "N0 ONE BEING WORKED";  // digit zero
@@ -120,6 +122,8 @@ class Nm2Anl {
   void fillItemTables();
   void selectGraphItems();
   void graphRun();
+  // What the graph run reads of the program-wide values.
+  GraphRunInputs graphRunInputs();
   void oneDayReport();
   void rangeReport();
 
