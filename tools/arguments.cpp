@@ -8,6 +8,13 @@ namespace {
 
 constexpr std::string_view kHelp = "help";
 
+// "-o": a dash and one letter (a negative number stays an argument).
+bool isShortOption(std::string_view arg) {
+  constexpr std::size_t kLength = 2;
+  return arg.size() == kLength && arg[0] == '-' &&
+         ((arg[1] >= 'a' && arg[1] <= 'z') || (arg[1] >= 'A' && arg[1] <= 'Z'));
+}
+
 bool namesAPassword(std::string_view option) {
   return toUpper(option).find("PASSWORD") != std::string::npos ||
          toUpper(option).find("PASSWD") != std::string::npos;
@@ -18,7 +25,17 @@ bool namesAPassword(std::string_view option) {
 Arguments::Arguments(const std::vector<std::string>& args, const OptionSpec& accepted) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+    std::string arg = args[i];
+    if (!optionsEnded && isShortOption(arg)) {
+      const auto longName = accepted.shortNames.find(arg[1]);
+      if (longName != accepted.shortNames.end()) {
+        arg = "--" + longName->second;
+      } else if (arg == "-h") {
+        arg = "--" + std::string(kHelp);
+      } else {
+        throw UsageError("unknown option " + arg);
+      }
+    }
     if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
       positionals_.push_back(arg);
       continue;

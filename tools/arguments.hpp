@@ -1,5 +1,6 @@
 // The command line of one subcommand: positional arguments, options with a
 // value ("--to 2024-03-31" or "--to=2024-03-31") and switches ("--force").
+// A dash and one letter ("-o page.png") is the short name of an option.
 #pragma once
 
 #include <initializer_list>
@@ -15,6 +16,7 @@ namespace tools {
 struct OptionSpec {
   std::set<std::string, std::less<>> valued;    // names without the leading "--"
   std::set<std::string, std::less<>> switches;  // "help" is always one
+  std::map<char, std::string> shortNames{};     // 'o' -> "output"
 };
 
 class Arguments {

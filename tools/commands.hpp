@@ -23,5 +23,6 @@ const Command& requirementsCommand();
 const Command& exportCommand();
 const Command& checkCommand();
 const Command& demoCommand();
+const Command& graphCommand();
 
 }  // namespace tools

@@ -11,9 +11,9 @@ namespace {
 
 constexpr std::string_view kProgram = "nm2-data";
 
-std::array<const Command*, 7> commandList() {
+std::array<const Command*, 8> commandList() {
   return {&initCommand(),   &personAddCommand(), &importCommand(), &requirementsCommand(),
-          &exportCommand(), &checkCommand(),     &demoCommand()};
+          &exportCommand(), &checkCommand(),     &demoCommand(),   &graphCommand()};
 }
 
 void showOverview(std::ostream& out) {
