@@ -125,10 +125,9 @@ TEST_F(SafetyTest, UsageErrorsAndHelp) {
 
   const auto overview = ok({"--help"});
   for (const char* command :
-       {"init", "person add", "import", "requirements", "export", "check", "demo"}) {
+       {"init", "person add", "import", "requirements", "export", "check", "demo", "graph"}) {
     EXPECT_NE(overview.out.find(std::string("  ") + command), std::string::npos) << command;
   }
-  EXPECT_EQ(overview.out.find("graph"), std::string::npos);
   for (const std::vector<std::string>& help : {std::vector<std::string>{"init", "--help"},
                                                {"person", "add", "--help"},
                                                {"requirements", "--help"},
