@@ -40,7 +40,7 @@ void Nm2Anl::mainMenu() {
 }
 
 void Nm2Anl::drawMainMenu() {
-  // 1-3. Back from a graph this leaves graphics mode.
+  // Back from a graph this leaves graphics mode.
   pc.screenMode(kTextMode);
   pc.keyOn(common::trap::kF2);
   for (int trap = common::trap::kUp; trap <= common::trap::kPgDn; ++trap) pc.keyOn(trap);
@@ -48,11 +48,11 @@ void Nm2Anl::drawMainMenu() {
   pc.color(colour::kWhite, colour::kBlack);
   pc.cls();
 
-  // 4. The line end scrolls the empty screen up: the figure stays on row 23.
+  // The line end scrolls the empty screen up: the figure stays on row 23.
   pc.locate(kFreeMemoryRow, kFreeMemoryColumn);
   pc.printLine(platform::numberText(static_cast<double>(pc.freeMemory())));
 
-  // 5-7.
+  // The title, the person worked (red when nobody is) and the section title.
   showTitle();
   pc.locate(kPersonRow, 1);
   pc.print(" You are now working file on ");
@@ -72,7 +72,7 @@ void Nm2Anl::drawMainMenu() {
   pc.color(colour::kWhite, colour::kBlack);
   pc.printLine();
 
-  // 8-9. The item texts, then their digits overprinted in green: the hot keys.
+  // The item texts, then their digits overprinted in green: the hot keys.
   pc.locate(kMainMenuTopRow, 1);
   for (const std::string& text : mainMenuText) pc.printLine(text);
   pc.color(colour::kGreen, colour::kBlack);
@@ -81,11 +81,11 @@ void Nm2Anl::drawMainMenu() {
     pc.printLine(numberForm(n));
   }
 
-  // 10.
+  // The highlight on item 1.
   mainMenuCursor = kFirstMenuItem;
   moveMainMenuHighlight();
 
-  // 11-12. The range after item 2, the monitor after item 4.
+  // The range after item 2, the monitor after item 4.
   pc.locate(kRangeRow, kRangeColumn);
   pc.print(startDateText);
   pc.print(" to ");
@@ -101,7 +101,7 @@ void Nm2Anl::drawMainMenu() {
   pc.color(colour::kWhite, colour::kBlack);
   pc.printLine();
 
-  // 13-14.
+  // The keyboard hints and the colour legend.
   common.showKeyboardHints(common::kAnalysisHintRows);
   pc.locate(kLegendRow, 1);
   pc.color(colour::kGreen, colour::kBlack);

@@ -7,14 +7,14 @@ namespace analysis {
 namespace person_data = formats::person_data;
 
 void Nm2Anl::openPersonDataFile() {
-  // 1-3.
+  // A data file that cannot be used: nobody is worked.
   if (!openDataFileChannel()) {
     personName1 = std::string(kNoOneBeingWorked);
     personName2.clear();
     return;
   }
 
-  // 4-5. versionMismatch is not cleared here: it still holds the verdict on
+  // versionMismatch is not cleared here: it still holds the verdict on
   // the personnel file, so a personnel file of another version also
   // refuses the data file.
   common.fileVersionText =
@@ -29,7 +29,7 @@ void Nm2Anl::openPersonDataFile() {
     return;
   }
 
-  // 6-7.
+  // The manual and RDA requirements.
   const auto manual =
       person_data::FieldRecord::decode(pc.getRecord(kGeneralChannel, person_data::kManualRecord));
   const auto rda =

@@ -15,7 +15,8 @@ constexpr int kFirstPersonEntry = 2;  // entry 1 is the header line
 }  // namespace
 
 void Nm2Anl::selectPerson() {
-  // 1-3.
+  // Up and Down for the list, and the personnel file read anew; a file
+  // that is refused keeps the person worked.
   pc.keyOn(common::trap::kUp);
   pc.keyOn(common::trap::kDown);
   pc.close(kGeneralChannel);
@@ -27,7 +28,7 @@ void Nm2Anl::selectPerson() {
     return;
   }
 
-  // 4-6.
+  // The selection screen.
   pc.cls();
   pc.locate(1, 1);
   pc.color(colour::kWhite, colour::kBlack);
@@ -41,14 +42,14 @@ void Nm2Anl::selectPerson() {
   pc.locate(kNumberRow, 1);
   pc.printLine("Number ");
 
-  // 7. A text field of up to 4 characters that ends when full; the pending
+  // A text field of up to 4 characters that ends when full; the pending
   // PgUp starts the picker on its first page.
   common.fieldMaxLength = kNumberFieldLength;
   common.fieldStopWhenFull = 1;
   common.fieldNumberMode = 0;
   common.lastTrappedKey = common::trapped::kPgUp;
 
-  // 8.
+  // The list, until a person is chosen or the choice is given up.
   const int count = listedRecordCount();
   for (;;) {
     double selection = 1;
@@ -69,7 +70,7 @@ void Nm2Anl::selectPerson() {
     if (selection < kFirstPersonEntry || selection > count || selection != std::floor(selection)) {
       continue;
     }
-    // 9.
+    // An entry of the list: that person is taken.
     personRecord = static_cast<int>(selection);
     takePerson(readPersonnelRecord(personRecord));
     return;

@@ -16,12 +16,12 @@ constexpr long kFirstPersonRecord = 2;
 }  // namespace
 
 void Nm2Anl::openPersonnelFile() {
-  // 1-2.
+  // The file check for DIETPRS.PRS in the people directory.
   pc.close(kGeneralChannel);
   common.searchDir = common.peopleDir;
   common.searchName = std::string(personnel::kFileName);
   common.checkFileExists();
-  // 3. An open that fails after the check found the file ends the same way.
+  // An open that fails after the check found the file ends the same way.
   if (common.locateResult != 0 ||
       !pc.open(kGeneralChannel, common.peopleDir + std::string(personnel::kFileName),
                personnel::kRecordLength)) {
@@ -32,7 +32,7 @@ void Nm2Anl::openPersonnelFile() {
     pc.end();
   }
 
-  // 4-5.
+  // The header: the record count and the version.
   const auto header = personnel::HeaderRecord::decode(personnelRecordBytes(kHeaderRecord));
   recordCount = personnel::parseRecordCount(header.recordCountText).value_or(0);
   common.fileVersionText = header.versionText;
@@ -41,7 +41,7 @@ void Nm2Anl::openPersonnelFile() {
     common.versionMismatch = 1;
   }
 
-  // 6. A file of another version: the list is left as it was.
+  // A file of another version: the list is left as it was.
   personnelAccepted = "Y";
   if (common.versionMismatch == 1) {
     personnelAccepted = "N";
@@ -50,7 +50,7 @@ void Nm2Anl::openPersonnelFile() {
     return;
   }
 
-  // 7. Entry 1 is the header read in the same layout: the version text
+  // Entry 1 is the header read in the same layout: the version text
   // (in place of name1) and the count (in place of name2).
   const int listed = listedRecordCount();
   for (int n = 1; n <= listed; ++n) {

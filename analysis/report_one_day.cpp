@@ -23,7 +23,7 @@ std::string number(int value) {
 }  // namespace
 
 void Nm2Anl::oneDayReport() {
-  // 1. The day to show, starting from the one shown last.
+  // The day to show, starting from the one shown last.
   pc.cls();
   std::array<int, 4> dateParts{};
   std::string dateText;
@@ -31,7 +31,7 @@ void Nm2Anl::oneDayReport() {
   common.dateEntry(day, dateParts, "Date to Display", dateText, kEditorConvertDay);
   lastOneDay = day;
 
-  // 2-3. Screen or printer.
+  // Screen or printer.
   pc.cls();
   pc.color(colour::kWhite, colour::kBlack);
   pc.print("Hardcopy of one day output? ");
@@ -40,12 +40,12 @@ void Nm2Anl::oneDayReport() {
   pc.color(colour::kWhite, colour::kBlack);
   const bool hardcopy = report::askHardcopy(common);
 
-  // 4-5.
+  // The report's channel and the day's values.
   pc.cls();
   platform::OutputChannel out = report::openReportChannel(pc, hardcopy);
   const DayValues dayValues = dayValuesOf(readDayRecord(day));
 
-  // 6. The header and the one-day section.
+  // The header and the one-day section.
   report::writeReportHeader(*this, out);
   out.printLine("Look at One Days Numerical Data of Vitamin and Calorie intake");
   report::writePersonName(*this, out);
@@ -55,7 +55,7 @@ void Nm2Anl::oneDayReport() {
   report::writeColumnHeadings(out, "Today");
   if (hardcopy) out.printLine();
 
-  // 7-8.
+  // The table and the report's end.
   report::writeReportTable(*this, out, hardcopy, dayValues);
   report::endReport(*this, out, hardcopy);
 }

@@ -22,7 +22,7 @@ void Nm2Anl::rangeReport() {
   const int e = stopDay;
   const int n = e - s + 1;
 
-  // 1-3. Screen or printer; the question stays on row 1.
+  // Screen or printer; the question stays on row 1.
   pc.cls();
   pc.color(colour::kWhite, colour::kBlack);
   pc.print("Hardcopy of multi day output?");
@@ -32,7 +32,7 @@ void Nm2Anl::rangeReport() {
   const bool hardcopy = report::askHardcopy(common);
   platform::OutputChannel out = report::openReportChannel(pc, hardcopy);
 
-  // 4-5. On the screen whatever the output: what is read, and the expected
+  // On the screen whatever the output: what is read, and the expected
   // length of the dots to come.
   pc.locate(kPatienceRow, 1);
   pc.printLine("Please have patience.  I am reading and averaging");
@@ -43,18 +43,18 @@ void Nm2Anl::rangeReport() {
       static_cast<std::size_t>(std::max(0, progressHyphens(s, e, screenResolution))), '-'));
   pc.locate(kProgressRow, 1);
 
-  // 6-7. One read per day.
+  // One read per day.
   DayValues dayValues{};
   for (int d = s; d <= e; ++d) {
     addDay(dayValues, readDayRecord(d));
     if (d % kDaysPerDot == 0) pc.print(".");
   }
 
-  // 8.
+  // The report starts on a cleared screen; the sums become averages.
   pc.cls();
   averageOver(dayValues, n);
 
-  // 9. The header and the range section.
+  // The header and the range section.
   report::writeReportHeader(*this, out);
   out.printLine("Daily average of Calories and Vitamins");
   out.printLine();
@@ -65,7 +65,7 @@ void Nm2Anl::rangeReport() {
   if (hardcopy) out.printLine();
   report::writeColumnHeadings(out, "Average");
 
-  // 10-11.
+  // The table and the report's end.
   report::writeReportTable(*this, out, hardcopy, dayValues);
   report::endReport(*this, out, hardcopy);
 }

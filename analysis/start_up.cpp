@@ -16,28 +16,28 @@ constexpr std::string_view kMenuProgram = "NUMO.EXE";
 }  // namespace
 
 void Nm2Anl::startUp() {
-  // 1.
+  // The names and the item count the run works with.
   common.versionText = std::string(formats::kVersionText);
   common.menuProgram = std::string(kMenuProgram);
   itemCount = formats::person_data::kItemCount;
 
-  // 2-3. Calendar tables (this clears the screen) and the keys.
+  // Calendar tables (this clears the screen) and the keys.
   common.loadCalendarTables();
   common.readKeyboardState();
   common.chooseArrowPadMode();
   common.setUpKeys();
 
-  // 4-6.
+  // The configuration; nobody is worked until the default person is found.
   common.showStatus("Checking Configuration File");
   common.readConfiguration();
   common.showStatus("Reading variables");
   personName1 = std::string(kNoOneSelected);
   personName2.clear();
 
-  // 7. The search runs before the configuration verdict is acted on.
+  // The search runs before the configuration verdict is acted on.
   searchDefaultPerson();
 
-  // 8.
+  // Without a current configuration NM2-ANL goes back to NUMO.
   if (common.configFound != "Y") {
     pc.printLine(" no Configuration file");
     returnToCentralMenu();
@@ -47,7 +47,7 @@ void Nm2Anl::startUp() {
     returnToCentralMenu();
   }
 
-  // 9. The first date entry of the run fixes the day-number base and
+  // The first date entry of the run fixes the day-number base and
   // gives today without any dialogue.
   int today = 0;
   std::array<int, 4> dateParts{};
@@ -60,7 +60,7 @@ void Nm2Anl::startUp() {
   startDateText = todayText;
   stopDateText = todayText;
 
-  // 10-12.
+  // The title, and the graphics screen in high resolution.
   pc.cls();
   showTitle();
   cellHeight = kGraphCellHeight_px;
@@ -69,7 +69,7 @@ void Nm2Anl::startUp() {
   screenResolution = kHighResolution;
   common.showStatus("Reading Variables");
 
-  // 13-14.
+  // The item tables, the menu texts, and every item chosen for the graphs.
   fillItemTables();
   for (std::size_t n = 0; n < mainMenuText.size(); ++n) mainMenuText[n] = kMainMenuText[n];
   for (int k = 1; k <= kGraphItemSlots; ++k) graphItemChosen[k] = "Y";

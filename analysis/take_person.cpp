@@ -20,13 +20,13 @@ constexpr std::chrono::milliseconds kPauseAfterBeeps_ms{1500};
 }  // namespace
 
 void Nm2Anl::takePerson(const formats::personnel::PersonRecord& person) {
-  // 1. Whatever was open on the general handle, it is the personnel file now.
+  // Whatever was open on the general handle, it is the personnel file now.
   personDataOpen_ = false;
   personFile = person.dataFile;
   personName1 = person.name1;
   personName2 = person.name2;
 
-  // 2-5.
+  // With protection on, the person's own password or the master password.
   if (common.passwordProtection.substr(0, 1) == "Y") {
     pc.cls();
     pc.printLine("Password protection implemented.  Please put in your password");
@@ -49,7 +49,8 @@ void Nm2Anl::takePerson(const formats::personnel::PersonRecord& person) {
     }
   }
 
-  // 6.
+  // Taken: the names and the data file name without their trailing blanks,
+  // then the data file.
   personName1 = formats::trimRight(person.name1);
   personName2 = formats::trimRight(person.name2);
   personFile = formats::trimRight(person.dataFile);

@@ -36,24 +36,24 @@ std::string readPromptKey(platform::Pc& pc) {
 void Numo::helpSection() {
   std::string key;
   do {
-    // 1.-2. The prompt below the items; the hint lines stay.
+    // The prompt below the items; the hint lines stay.
     pc.locate(kPromptRow, 1);
     for (int row = 0; row < kPromptRows; ++row) pc.print(kBlankRow);
     pc.locate(kPromptRow, 1);
     pc.color(kBlue, kBrown);
     pc.print("Which of the above segments would you like more information on?");
     pc.color(kWhite, kBlack);
-    // 3. Backspace asks again.
+    // Backspace asks again.
     key = readPromptKey(pc);
   } while (key.size() == 1 && key[0] == kBackspace);
 
-  // 4.-5. A key that names no item leads straight back to the menu.
+  // A key that names no item leads straight back to the menu.
   const auto screen = descriptionScreen(static_cast<int>(platform::leadingNumber(key)));
   if (screen) showDescription(*screen);
 }
 
 void Numo::showDescription(const DescriptionScreen& screen) {
-  // 1. Two empty lines, the title, the text.
+  // Two empty lines, the title, the text.
   pc.color(kWhite, kBlack);
   pc.cls();
   pc.printLine();
@@ -70,7 +70,8 @@ void Numo::showDescription(const DescriptionScreen& screen) {
     for (std::string_view line : screen.linesAfterPause) pc.printLine(line);
   }
 
-  // 2.-4.
+  // The closing empty lines and a red pause; the menu follows on a cleared
+  // screen.
   for (int line = 0; line < screen.closingEmptyLines; ++line) pc.printLine();
   pc.color(kRed, kBlack);
   pc.print("Press any key ");

@@ -26,51 +26,51 @@ void Numo::centralMenu() {
 
 bool Numo::keyLoop() {
   while (menuKey.empty()) {
-    // 1. The cursor keys, F2, F7 and F10 are caught by their traps between
+    // The cursor keys, F2, F7 and F10 are caught by their traps between
     // these steps and never arrive here.
     menuKey = pc.inkey();
-    // 2.
+    // A pending Up or Down moves the highlight.
     if (common.verticalStep != 0) highlight();
-    // 3.
+    // Ctrl-C ends NUMO on a cleared screen.
     if (isKey(menuKey, kCtrlC)) {
       pc.color(kWhite, kBlack);
       pc.cls();
       pc.end();
     }
-    // 4. F2 has already switched the arrow pad; the menu is drawn anew
+    // F2 has already switched the arrow pad; the menu is drawn anew
     // with the other hint lines.
     if (common.lastTrappedKey == common::trapped::kF2) {
       common.lastTrappedKey = 0;
       return false;
     }
-    // 5. Enter chooses the highlighted item, as its decimal text.
+    // Enter chooses the highlighted item, as its decimal text.
     if (isKey(menuKey, kEnter)) menuKey = " " + std::to_string(selectedItem);
   }
   return true;
 }
 
 void Numo::dispatch() {
-  // 1. Leading blanks are skipped; anything that does not begin with a
+  // Leading blanks are skipped; anything that does not begin with a
   // digit counts as 0.
   menuChoice = static_cast<int>(platform::leadingNumber(menuKey));
 
-  // 2. A choice that names no item is not reported.
+  // A choice that names no item is not reported.
   if (!listedItem(menuChoice)) return;
 
-  // 3.
+  // Terminate: NUMO ends on a cleared screen.
   if (menuChoice == kTerminateItem) {
     pc.color(kWhite, kBlack);
     pc.cls();
     pc.end();
   }
 
-  // 4. The data sections need a configuration file that is there and
+  // The data sections need a configuration file that is there and
   // current; the warning lines say why they are refused.
   if (menuChoice <= kLastDataItem && (common.configFound != "Y" || common.configCurrent != "Y")) {
     return;
   }
 
-  // 5.-6.
+  // The help section, or the section's program.
   if (menuChoice == kHelpItem) {
     helpSection();
     return;

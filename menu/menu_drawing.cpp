@@ -34,7 +34,7 @@ void Numo::printItemNumber(const MenuItem& item) {
 }
 
 void Numo::drawMenu() {
-  // 1.-4. Every failure from here on goes to the file check's trap; the
+  // Every failure from here on goes to the file check's trap; the
   // key traps are switched on again.
   common.selectFileTrap();
   common.readKeyboardState();
@@ -47,13 +47,14 @@ void Numo::drawMenu() {
   common.searchDir.clear();
   common.searchName.clear();
 
-  // 5.-7.
+  // The text mode in normal colours; without a configuration the first
+  // highlight goes to item 8.
   pc.color(kWhite, kBlack);
   pc.screenMode(kTextMode);
   selectedItem = common.configured == "Y" ? 0 : kUtilitiesItem;
   pc.cls();
 
-  // 8.-9. The title line has one blank between the names: the one that
+  // The title line has one blank between the names: the one that
   // ends productName.
   pc.locate(kTitleRow, kTitleColumn);
   pc.color(kWhite, kBlue);
@@ -64,7 +65,7 @@ void Numo::drawMenu() {
   pc.printLine("CENTRAL MENU");
   pc.color(kWhite, kBlack);
 
-  // 10. Rows 7 and 12 stay empty.
+  // Rows 7 and 12 stay empty.
   pc.locate(kFirstMenuRow, 1);
   pc.printLine();
   for (const MenuItem& item : kMenuItems) {
@@ -72,11 +73,11 @@ void Numo::drawMenu() {
     pc.printLine(item.text);
   }
 
-  // 11. The item numbers in green.
+  // The item numbers in green.
   pc.color(kGreen, kBlack);
   for (const MenuItem& item : kMenuItems) printItemNumber(item);
 
-  // 12. The first highlight; an Up or Down still pending moves it.
+  // The first highlight; an Up or Down still pending moves it.
   if (selectedItem == 0) {
     selectedItem = kFirstItem;
     highlight();
@@ -84,12 +85,12 @@ void Numo::drawMenu() {
     highlight();
   }
 
-  // 13.
+  // The blinking arrow beside item 7.
   pc.locate(kArrowRow, kArrowColumn);
   pc.color(kYellow + kBlink, kBlack);
   pc.printLine("<-----");
 
-  // 14. The colour legend.
+  // The colour legend.
   pc.locate(kLegendRow, 1);
   pc.color(kRed, kBlack);
   pc.print("RED");
@@ -100,7 +101,7 @@ void Numo::drawMenu() {
   pc.color(kWhite, kBlack);
   pc.printLine(" indicates a Hot Key. NO RETURN required");
 
-  // 15. The data directories; a long people directory pushes the food
+  // The data directories; a long people directory pushes the food
   // directory to column 40 of the next row.
   pc.color(kWhite, kBlack);
   pc.locate(kDirectoriesRow, 1);
@@ -112,7 +113,7 @@ void Numo::drawMenu() {
   pc.print("FOOD ");
   pc.print(common.foodDir);
 
-  // 16. The warning overwrites the directory lines; what lies beyond its
+  // The warning overwrites the directory lines; what lies beyond its
   // texts on rows 20 and 21 stays.
   if (common.configured != "Y") {
     pc.locate(kDirectoriesRow, 1);
@@ -123,13 +124,13 @@ void Numo::drawMenu() {
     pc.color(kWhite, kBlack);
   }
 
-  // 17.-18. The key loop waits with the cursor at the top left.
+  // The key loop waits with the cursor at the top left.
   showHintLines();
   pc.locate(1, 1);
 }
 
 void Numo::highlight() {
-  // 1. The item as the menu drew it.
+  // The item as the menu drew it.
   const MenuItem current = *listedItem(selectedItem);
   pc.color(kWhite, kBlack);
   pc.locate(current.row, 1);
@@ -138,7 +139,7 @@ void Numo::highlight() {
   printItemNumber(current);
   pc.color(kWhite, kBlack);
 
-  // 2.-3. The neighbouring item in red on brown, digit included.
+  // The neighbouring item in red on brown, digit included.
   selectedItem = neighbouringItem(selectedItem, common.verticalStep);
   const MenuItem next = *listedItem(selectedItem);
   pc.color(kRed, kBrown);

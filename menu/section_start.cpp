@@ -26,18 +26,18 @@ int loadingTitleColumn(std::string_view title) {
 }
 
 void Numo::startSection(const Section& section) {
-  // 1.
+  // The title of the loading screen and the section's program file.
   sectionTitle = std::string(section.loadingTitle);
   programFile = std::string(section.baseName) + std::string(kProgramExtension);
 
-  // 2. A missing program file is a dialogue; giving up there leads back
+  // A missing program file is a dialogue; giving up there leads back
   // to the menu, drawn afresh.
   common.searchDir.clear();
   common.searchName = programFile;
   common.checkFileExists();
   if (common.locateResult == kFileGivenUp) return;
 
-  // 3. The loading screen stays until the section draws its own.
+  // The loading screen stays until the section draws its own.
   pc.cls();
   pc.locate(kLoadingRow, kLoadingColumn);
   pc.color(kWhite, kRed);
@@ -48,11 +48,11 @@ void Numo::startSection(const Section& section) {
   pc.printLine(sectionTitle);
   pc.color(kWhite, kBlack);
 
-  // 4. The section replaces NUMO; this returns only when the start failed
+  // The section replaces NUMO; this returns only when the start failed
   // and the user gave up in the file trap's dialogue.
   pc.run(section.baseName);
 
-  // 5. NUMO cannot go on without the program it was asked to start: say so
+  // NUMO cannot go on without the program it was asked to start: say so
   // below what the dialogue left and end.
   pc.printLine();
   pc.printLine("Unable to start " + programFile + ".  NUMO ends here.");

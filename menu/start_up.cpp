@@ -18,11 +18,11 @@ constexpr std::chrono::milliseconds kTitleTick_ms{1000};
 void Numo::startUp() {
   using namespace common::colour;
 
-  // 1. The names printed in the title lines.
+  // The names printed in the title lines.
   common.versionText = std::string(formats::kVersionText);
   productName = "NUMOLOG ";
 
-  // 2. The title screen: the product name carries its own trailing blank
+  // The title screen: the product name carries its own trailing blank
   // and one more blank follows it.
   pc.color(kWhite, kBlack);
   pc.cls();
@@ -31,27 +31,27 @@ void Numo::startUp() {
   pc.printLine(productName + " " + common.versionText);
   pc.color(kWhite, kBlack);
 
-  // 3. The title stays for one period of the timer. Keys typed meanwhile
+  // The title stays for one period of the timer. Keys typed meanwhile
   // stay in the keyboard buffer for the menu.
   pc.onTimer(kTitleTick_ms, [this] { ++titleTicks; });
   pc.timerOn();
   while (titleTicks < 1) pc.idle();
   pc.timerOff();
 
-  // 4. The menu item texts are the fixed table kMenuItems.
+  // The menu item texts are the fixed table kMenuItems.
 
-  // 5.-7. The keyboard set-up: the dedicated arrow pad whenever the
+  // The keyboard set-up: the dedicated arrow pad whenever the
   // keyboard has one.
   common.readKeyboardState();
   common.chooseArrowPadMode();
   common.setUpKeys();
 
-  // 8.-9. The configuration file.
+  // The configuration file.
   common.showStatus("Checking Configuration File");
   common.configured = "N";
   common.readConfiguration();
 
-  // 10. A missing file gives both messages: the reader leaves both flags
+  // A missing file gives both messages: the reader leaves both flags
   // at "N". The menu clears them at once; its warning lines stay.
   if (common.configFound != "Y") pc.printLine(" no Configuration file");
   if (common.configCurrent != "Y") pc.printLine(" Configuration file is non current version");

@@ -120,9 +120,9 @@ class PickerWindow {
     pc_.print(std::string(kWindowRight - kWindowLeft + 1, ' '));
   }
 
-  // The number at column 2 (its digits from column 3), the text from column
-  // 7. A number of four or more digits reaches past column 6: the text then
-  // follows it after its trailing blank on the same row.
+  // The number at column 2 (its digits from column 3), the text from
+  // column 7. A number of four or more digits reaches past column 6: the
+  // text then follows it after its trailing blank on the same row.
   void printEntry(int row, int entry) {
     pc_.locate(kWindowTop + row, kWindowLeft);
     pc_.print(platform::numberText(static_cast<double>(entry)));
