@@ -1,5 +1,6 @@
 // readConfiguration: the configuration file NM2-FIG.CNF in the current
 // directory, read on the general-purpose file handle.
+#include <algorithm>
 #include <string>
 
 #include "common/common_module.hpp"
@@ -20,6 +21,18 @@ constexpr std::string_view kProgramExtension = ".EXE";
 std::string_view programName(std::string_view programFile) {
   if (programFile.ends_with(kProgramExtension)) programFile.remove_suffix(kProgramExtension.size());
   return programFile;
+}
+
+// Record n of the file. Zero bytes, which is what a file cut short reads as
+// past its end, count as blanks: a short file gives short texts, never texts
+// with NUL bytes that no path can hold.
+formats::config::Bytes configurationRecord(platform::Pc& pc, int n) {
+  const formats::RecordView stored = pc.getRecord(kFileHandle, n);
+  formats::config::Bytes bytes;
+  bytes.fill(' ');
+  std::copy_n(stored.begin(), std::min(stored.size(), bytes.size()), bytes.begin());
+  std::replace(bytes.begin(), bytes.end(), std::uint8_t{0}, std::uint8_t{' '});
+  return bytes;
 }
 
 }  // namespace
@@ -43,7 +56,7 @@ void CommonModule::readConfiguration() {
   }
 
   fileVersionText =
-      config::StatusRecord::decode(pc.getRecord(kFileHandle, config::kStatusRecord)).versionText;
+      config::StatusRecord::decode(configurationRecord(pc, config::kStatusRecord)).versionText;
   if (!formats::versionMatches(fileVersionText, versionText)) versionMismatch = 1;
   if (versionMismatch == 1) {
     configCurrent = "N";
@@ -53,21 +66,20 @@ void CommonModule::readConfiguration() {
 
   {
     const auto status =
-        config::StatusRecord::decode(pc.getRecord(kFileHandle, config::kStatusRecord));
+        config::StatusRecord::decode(configurationRecord(pc, config::kStatusRecord));
     masterPassword = status.masterPassword;
     passwordProtection = formats::trimBoth(status.passwordProtection);
   }
   defaultPerson =
-      config::DefaultPersonRecord::decode(pc.getRecord(kFileHandle, config::kDefaultPersonRecord))
+      config::DefaultPersonRecord::decode(configurationRecord(pc, config::kDefaultPersonRecord))
           .defaultPerson;
   const std::string statusText =
-      config::StatusRecord::decode(pc.getRecord(kFileHandle, config::kStatusRecord)).statusText;
+      config::StatusRecord::decode(configurationRecord(pc, config::kStatusRecord)).statusText;
   if (statusText.find(config::kNotConfigured) == std::string::npos) configured = "Y";
   foodDir = formats::trimBoth(
-      config::DirectoryRecord::decode(pc.getRecord(kFileHandle, config::kFoodDirRecord)).directory);
+      config::DirectoryRecord::decode(configurationRecord(pc, config::kFoodDirRecord)).directory);
   peopleDir = formats::trimBoth(
-      config::DirectoryRecord::decode(pc.getRecord(kFileHandle, config::kPeopleDirRecord))
-          .directory);
+      config::DirectoryRecord::decode(configurationRecord(pc, config::kPeopleDirRecord)).directory);
   // The file stays open on the handle; the next file check closes it.
 }
 
