@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/graph_items.hpp"
+#include "common/key_codes.hpp"
 #include "common/text_colours.hpp"
 
 namespace analysis {
@@ -23,8 +24,6 @@ constexpr ColourPair kNormal{colour::kWhite, colour::kBlack};
 constexpr ColourPair kHintColors{colour::kRed, colour::kBrown};
 constexpr ColourPair kCurrent{colour::kRed, colour::kCyan};
 
-constexpr char kCtrlC = '\x03';
-constexpr char kEnter = '\x0d';
 constexpr unsigned char kFirstMarkCharacter = 32;
 constexpr unsigned char kLastMarkCharacter = 123;  // "{"
 
@@ -85,8 +84,8 @@ class SelectionPage {
         break;
       }
     }
-    if (c == kCtrlC) pc_.end();
-    if (c == kEnter) horizontal = markLength(r_) + 1;
+    if (c == common::key::kCtrlC) pc_.end();
+    if (c == common::key::kEnter) horizontal = markLength(r_) + 1;
 
     showMarkCharacter(kCurrent);
     setColors(kNormal);

@@ -5,6 +5,7 @@
 #include "analysis/main_menu_texts.hpp"
 #include "analysis/nm2_anl.hpp"
 #include "analysis/screen_resolution.hpp"
+#include "common/key_codes.hpp"
 #include "common/text_colours.hpp"
 #include "platform/number_form.hpp"
 
@@ -12,8 +13,6 @@ namespace analysis {
 namespace {
 namespace colour = common::colour;
 constexpr int kTextMode = 0;
-constexpr char kCtrlC = '\x03';
-constexpr char kEnter = '\r';
 
 constexpr int kFreeMemoryRow = 24;
 constexpr int kFreeMemoryColumn = 70;
@@ -115,7 +114,7 @@ bool Nm2Anl::readMainMenuChoice() {
   while (mainMenuKey.empty()) {
     mainMenuKey = pc.inkey();
     if (common.verticalStep != 0) moveMainMenuHighlight();
-    if (mainMenuKey == std::string(1, kCtrlC)) {
+    if (common::key::isKey(mainMenuKey, common::key::kCtrlC)) {
       pc.cls();
       pc.end();
     }
@@ -124,7 +123,8 @@ bool Nm2Anl::readMainMenuChoice() {
       common.lastTrappedKey = 0;
       return false;
     }
-    if (mainMenuKey == std::string(1, kEnter)) mainMenuKey = " " + std::to_string(mainMenuCursor);
+    if (common::key::isKey(mainMenuKey, common::key::kEnter))
+      mainMenuKey = " " + std::to_string(mainMenuCursor);
   }
   mainMenuChoice = static_cast<int>(platform::leadingNumber(mainMenuKey));
   return mainMenuChoice >= kFirstMenuItem && mainMenuChoice <= kLastMenuItem;

@@ -2,12 +2,12 @@
 #include <cmath>
 
 #include "analysis/nm2_anl.hpp"
+#include "common/key_codes.hpp"
 #include "common/text_colours.hpp"
 
 namespace analysis {
 namespace {
 namespace colour = common::colour;
-constexpr std::string_view kEscape = "\x1b";
 constexpr int kNumberRow = 5;
 constexpr int kNumberColumn = 10;
 constexpr int kNumberFieldLength = 4;
@@ -59,7 +59,7 @@ void Nm2Anl::selectPerson() {
     pc.locate(kNumberRow, kNumberColumn);
     pc.print(std::string(kNumberFieldLength, ' '));
     pc.locate(kNumberRow, kNumberColumn);
-    if (typed == kEscape) break;
+    if (common::key::isKey(typed, common::key::kEscape)) break;
     pc.color(colour::kWhite, colour::kBlack);
     if (common.lastTrappedKey != 0) {  // F7 or F10: the list again
       common.lastTrappedKey = 0;

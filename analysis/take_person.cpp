@@ -4,6 +4,7 @@
 
 #include "analysis/nm2_anl.hpp"
 #include "analysis/secret_text.hpp"
+#include "common/key_codes.hpp"
 #include "common/text_colours.hpp"
 #include "formats/password.hpp"
 #include "formats/record_bytes.hpp"
@@ -11,7 +12,6 @@
 namespace analysis {
 namespace {
 namespace colour = common::colour;
-constexpr std::string_view kEscape = "\x1b";
 constexpr int kPasswordFieldLength = static_cast<int>(formats::kPasswordLength);
 constexpr int kRejectionBarWidth = 50;
 constexpr int kRejectionBeeps = 5;
@@ -39,7 +39,7 @@ void Nm2Anl::takePerson(const formats::personnel::PersonRecord& person) {
     common.fieldMasked = "N";
     // Escape gives up: an answer that matches no password.
     bool accepted = false;
-    if (typed.text != kEscape) {
+    if (!common::key::isKey(typed.text, common::key::kEscape)) {
       const SecretText answer{formats::storedPasswordForm(typed.text)};
       accepted = answer.text == person.storedPassword || answer.text == common.masterPassword;
     }

@@ -1,6 +1,7 @@
 // The help section: which item to describe, and the description screens.
 #include <string>
 
+#include "common/key_codes.hpp"
 #include "common/text_colours.hpp"
 #include "menu/numo.hpp"
 #include "platform/number_form.hpp"
@@ -15,19 +16,13 @@ constexpr int kPromptRows = 5;  // rows 17 to 21
 // 79 blanks: each print starts on the next row, and column 80 is left alone.
 constexpr std::string_view kBlankRow =
     "                                                                               ";
-constexpr char kBackspace = 8;
-constexpr char kFirstLowerCase = 'a';
-constexpr char kLastLowerCase = 'z';
-constexpr char kCaseOffset = 'a' - 'A';
 
 // The next key, waited for. Unlike waitForKey, Ctrl-C is an ordinary key
 // here: it names no item.
 std::string readPromptKey(platform::Pc& pc) {
   std::string key;
   while (key.empty()) key = pc.inkey();
-  if (key[0] >= kFirstLowerCase && key[0] <= kLastLowerCase) {
-    key[0] = static_cast<char>(key[0] - kCaseOffset);
-  }
+  common::key::upperCaseFirst(key);
   return key;
 }
 
@@ -45,7 +40,7 @@ void Numo::helpSection() {
     pc.color(kWhite, kBlack);
     // Backspace asks again.
     key = readPromptKey(pc);
-  } while (key.size() == 1 && key[0] == kBackspace);
+  } while (common::key::isKey(key, common::key::kBackspace));
 
   // A key that names no item leads straight back to the menu.
   const auto screen = descriptionScreen(static_cast<int>(platform::leadingNumber(key)));

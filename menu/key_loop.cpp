@@ -1,6 +1,7 @@
 // The key loop of the central menu and the dispatch of a choice.
 #include <string>
 
+#include "common/key_codes.hpp"
 #include "common/text_colours.hpp"
 #include "menu/numo.hpp"
 #include "platform/number_form.hpp"
@@ -10,12 +11,9 @@ namespace {
 
 using namespace common::colour;
 
-constexpr char kCtrlC = 3;
-constexpr char kEnter = 13;
-
-bool isKey(const std::string& key, char code) {
-  return key.size() == 1 && key[0] == code;
-}
+using common::key::isKey;
+using common::key::kCtrlC;
+using common::key::kEnter;
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 
 #include "common/calendar.hpp"
 #include "common/common_module.hpp"
+#include "common/key_codes.hpp"
 #include "common/text_colours.hpp"
-#include "key_codes.hpp"
 #include "platform/number_form.hpp"
 
 namespace common {

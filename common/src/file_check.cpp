@@ -4,7 +4,7 @@
 
 #include "common/common_module.hpp"
 #include "common/directory_split.hpp"
-#include "key_codes.hpp"
+#include "common/key_codes.hpp"
 #include "platform/dos_error.hpp"
 #include "platform/number_form.hpp"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/common_module.hpp"
-#include "key_codes.hpp"
+#include "common/key_codes.hpp"
 #include "secure_wipe.hpp"
 
 namespace common {

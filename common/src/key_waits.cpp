@@ -1,6 +1,6 @@
 // The waits for any key and for a yes/no answer.
 #include "common/common_module.hpp"
-#include "key_codes.hpp"
+#include "common/key_codes.hpp"
 
 namespace common {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/common_module.hpp"
+#include "common/key_codes.hpp"
 #include "common/text_colours.hpp"
-#include "key_codes.hpp"
 #include "platform/number_form.hpp"
 
 namespace common {

@@ -1,5 +1,5 @@
-// The keys the common routines recognise by their character, as inkey()
-// returns them.
+// The keys the programs and the common routines recognise by their
+// character, as inkey() returns them.
 #pragma once
 
 #include <string>
