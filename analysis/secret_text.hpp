@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/secure_wipe.hpp"
+
 namespace analysis {
 
 struct SecretText {
@@ -16,7 +18,7 @@ struct SecretText {
   ~SecretText() { wipe(); }
 
   // Overwrites every character with a zero byte, then empties the text.
-  void wipe() noexcept;
+  void wipe() noexcept { common::wipe(text); }
 };
 
 }  // namespace analysis

@@ -5,7 +5,7 @@
 
 #include "common/common_module.hpp"
 #include "common/key_codes.hpp"
-#include "secure_wipe.hpp"
+#include "common/secure_wipe.hpp"
 
 namespace common {
 namespace {

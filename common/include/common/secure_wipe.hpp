@@ -6,7 +6,7 @@
 
 namespace common {
 
-inline void wipe(std::string& text) {
+inline void wipe(std::string& text) noexcept {
   // The whole buffer, also what lies past the current end; through a
   // volatile pointer, so that the stores are not left out.
   text.resize(text.capacity());
