@@ -1,5 +1,6 @@
 #include "platform/terminal/braille_renderer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -95,14 +96,14 @@ std::string colorSequence(std::uint8_t color, std::span<const Rgb> palette, bool
 
 }  // namespace
 
-std::vector<TextCell> renderPageAsText(const Frame& frame) {
+std::vector<TextCell> renderPageAsText(const Frame& frame, int firstRow, int lastRow) {
   const GraphicsScreen& graphics = frame.graphics;
   std::vector<TextCell> cells(static_cast<std::size_t>(kPageColumns * kPageRows));
   if (graphics.mode() == 0) return cells;
   const int graphicsColumns = graphics.width_px() / GraphicsScreen::kCellSize_px;
   const int span = kPageColumns / graphicsColumns;  // terminal cells per graphics cell
   const auto textColor = static_cast<std::uint8_t>(graphics.highestColor());
-  for (int row = 1; row <= kPageRows; ++row) {
+  for (int row = std::max(firstRow, 1); row <= std::min(lastRow, kPageRows); ++row) {
     for (int column = 1; column <= graphicsColumns; ++column) {
       const std::size_t first =
           static_cast<std::size_t>((row - 1) * kPageColumns + (column - 1) * span);

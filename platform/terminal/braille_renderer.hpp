@@ -24,8 +24,10 @@ struct TextCell {
 inline constexpr int kPageColumns = 80;
 inline constexpr int kPageRows = 25;
 
-// The 80 x 25 terminal cells of the graphics page, row by row.
-std::vector<TextCell> renderPageAsText(const Frame& frame);
+// The 80 x 25 terminal cells of the graphics page, row by row; only rows
+// firstRow..lastRow (1-based) are rendered, the others stay blank.
+std::vector<TextCell> renderPageAsText(const Frame& frame, int firstRow = 1,
+                                       int lastRow = kPageRows);
 
 // The bytes that draw rows firstRow..lastRow (1-based) of `cells` where
 // they differ from `shown` (all of them when `shown` is empty), white or

@@ -133,7 +133,7 @@ std::string GraphicsPresenter::presentKitty(const Frame& frame) {
 
 std::string GraphicsPresenter::presentText(const Frame& frame, const GraphicsTarget& target,
                                            int firstRow, int lastRow) {
-  const std::vector<TextCell> cells = renderPageAsText(frame);
+  const std::vector<TextCell> cells = renderPageAsText(frame, firstRow, lastRow);
   return drawTextCells(cells, shownCells_, firstRow, lastRow, cgaPalette(frame.graphics.mode()),
                        target.trueColor);
 }

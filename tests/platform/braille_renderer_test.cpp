@@ -107,6 +107,20 @@ std::string brailleUtf8(unsigned dots) {
   return encodeUtf8(0x2800 + dots);
 }
 
+TEST(BrailleRenderer, OnlyTheRowsAskedForAreRendered) {
+  Page page(2);
+  page.graphics.setPixel(0, 0, 1);    // row 1, column 1
+  page.graphics.setPixel(0, 192, 1);  // row 25, column 1
+  page.write(25, 2, "A");
+  const std::vector<TextCell> cells = renderPageAsText(Frame{page.text, page.graphics}, 25, 25);
+  const auto at = [&cells](int row, int column) {
+    return cells[static_cast<std::size_t>((row - 1) * kPageColumns + column - 1)];
+  };
+  EXPECT_EQ(at(1, 1), TextCell{}) << "row 1 was not asked for";
+  EXPECT_EQ(at(25, 1).glyph, U'\u2801');
+  EXPECT_EQ(at(25, 2).glyph, U'A');
+}
+
 TEST(BrailleDrawing, AFullDrawThenOnlyTheChangedCells) {
   Page page(2);
   page.write(1, 1, "Hi");
