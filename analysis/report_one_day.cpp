@@ -12,10 +12,6 @@ namespace {
 namespace colour = common::colour;
 // Passed to the date editor as its conversion day; editing ignores it.
 constexpr int kEditorConvertDay = 1;
-// dateParts: 1 month, 2 day of the month, 3 year.
-constexpr int kMonthPart = 1;
-constexpr int kDayPart = 2;
-constexpr int kYearPart = 3;
 
 std::string number(int value) {
   return platform::numberText(static_cast<float>(value));
@@ -49,9 +45,9 @@ void Nm2Anl::oneDayReport() {
   report::writeReportHeader(*this, out);
   out.printLine("Look at One Days Numerical Data of Vitamin and Calorie intake");
   report::writePersonName(*this, out);
-  out.print(number(dateParts[kDayPart]));
-  out.print(common.monthName[static_cast<std::size_t>(dateParts[kMonthPart])]);
-  out.printLine(number(dateParts[kYearPart]));
+  out.print(number(dateParts[common::kDayPart]));
+  out.print(common.monthName[static_cast<std::size_t>(dateParts[common::kMonthPart])]);
+  out.printLine(number(dateParts[common::kYearPart]));
   report::writeColumnHeadings(out, "Today");
   if (hardcopy) out.printLine();
 

@@ -14,10 +14,8 @@ namespace {
 
 constexpr std::string_view kConvertTitle = "CONVERT";
 
-// dateParts slots and the editor's field numbers.
-constexpr int kMonthPart = 1;
-constexpr int kDayPart = 2;
-constexpr int kYearPart = 3;
+// The editor's fields are numbered as their dateParts slots (kMonthPart,
+// kDayPart, kYearPart).
 
 constexpr int kFirstYear = 1987;
 constexpr int kLastYear = 2075;

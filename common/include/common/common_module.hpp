@@ -41,6 +41,11 @@ inline constexpr int kRight = 13;
 inline constexpr int kDown = 14;
 }  // namespace trapped
 
+// The slots of dateParts, the date that dateEntry fills in (slot 0 unused).
+inline constexpr int kMonthPart = 1;
+inline constexpr int kDayPart = 2;
+inline constexpr int kYearPart = 3;
+
 // Trap numbers of the emulated keyboard used by the key set-up.
 namespace trap {
 inline constexpr int kF2 = 2;
@@ -131,7 +136,7 @@ class CommonModule {
   int dayBaseSet = 0;
   int firstSunday = 0;
 
-  // dateParts: index 1 month, 2 day, 3 year (index 0 unused).
+  // dateParts: kMonthPart, kDayPart, kYearPart.
   void dateEntry(int& dayNumber, std::array<int, 4>& dateParts, const std::string& title,
                  std::string& dateText, const int& convertDay);
 
