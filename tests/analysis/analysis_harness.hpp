@@ -19,6 +19,7 @@
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
 #include "tests/support/installation_fixture.hpp"
+#include "tests/support/screen_inspection.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace anl_test {
@@ -165,20 +166,13 @@ class AnalysisRun {
   const platform::TextScreen& screen() const { return pc_->textScreen(); }
 
   // A row without its trailing blanks.
-  std::string row(int row) const {
-    std::string text = screen().rowText(row);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
+  std::string row(int row) const { return test_support::rowText(screen(), row); }
   std::string text(int row, int column, std::size_t length) const {
     return screen().rowText(row).substr(static_cast<std::size_t>(column - 1), length);
   }
   const platform::Cell& cell(int row, int column) const { return screen().cell(row, column); }
   bool screenShows(std::string_view part) const {
-    for (int r = 1; r <= platform::TextScreen::kRows; ++r) {
-      if (screen().rowText(r).find(part) != std::string::npos) return true;
-    }
-    return false;
+    return test_support::findText(screen(), part).has_value();
   }
 
   bool showsMainMenu() const { return row(7) == "What do you want to do?"; }
@@ -208,16 +202,8 @@ class AnalysisRun {
 // Foreground and background of every cell in [first, last] of a row.
 inline ::testing::AssertionResult colouredAs(const AnalysisRun& run, int row, int first, int last,
                                              int foreground, int background) {
-  for (int column = first; column <= last; ++column) {
-    const platform::Cell& cell = run.cell(row, column);
-    if (cell.foreground != foreground || cell.background != background || cell.blink) {
-      return ::testing::AssertionFailure()
-             << "row " << row << " column " << column << " is " << int(cell.foreground) << " on "
-             << int(cell.background) << (cell.blink ? " blinking" : "") << ", not " << foreground
-             << " on " << background;
-    }
-  }
-  return ::testing::AssertionSuccess();
+  return test_support::hasColors(run.screen(), row, first, last - first + 1,
+                                 {foreground, background});
 }
 
 // The give-up key at a disk prompt: anything but F and Enter.

@@ -13,6 +13,7 @@
 #include "common/common_module.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
+#include "tests/support/screen_inspection.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace common::testing {
@@ -36,11 +37,7 @@ class ModuleRun {
   }
 
   // A row of the text screen without its trailing blanks.
-  std::string row(int r) const {
-    std::string text = pc.textScreen().rowText(r);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
+  std::string row(int r) const { return test_support::rowText(pc.textScreen(), r); }
   std::vector<std::string> rows(int from, int to) const {
     std::vector<std::string> out;
     for (int r = from; r <= to; ++r) out.push_back(row(r));

@@ -21,6 +21,7 @@
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
 #include "tests/support/installation_fixture.hpp"
+#include "tests/support/screen_inspection.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace numo_test {
@@ -83,11 +84,7 @@ class NumoRun {
   const platform::TextScreen& screen() const { return pc_->textScreen(); }
 
   // A row without its trailing blanks.
-  std::string row(int row) const {
-    std::string text = screen().rowText(row);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
+  std::string row(int row) const { return test_support::rowText(screen(), row); }
   std::string text(int row, int column, std::size_t length) const {
     return screen().rowText(row).substr(static_cast<std::size_t>(column - 1), length);
   }
@@ -118,16 +115,9 @@ inline constexpr std::string_view kGiveUpConfiguration = "xx";
 // Foreground and background of every cell in [first, last] of a row.
 inline ::testing::AssertionResult colouredAs(const NumoRun& run, int row, int first, int last,
                                              int foreground, int background, bool blink = false) {
-  for (int column = first; column <= last; ++column) {
-    const platform::Cell& cell = run.cell(row, column);
-    if (cell.foreground != foreground || cell.background != background || cell.blink != blink) {
-      return ::testing::AssertionFailure()
-             << "row " << row << " column " << column << " is " << int(cell.foreground) << " on "
-             << int(cell.background) << (cell.blink ? " blinking" : "") << ", not " << foreground
-             << " on " << background << (blink ? " blinking" : "");
-    }
-  }
-  return ::testing::AssertionSuccess();
+  return test_support::hasColors(
+      run.screen(), row, first, last - first + 1,
+      {foreground + (blink ? test_support::kBlinkOffset : 0), background});
 }
 
 // The background of every cell in [first, last] of a row (for blanks, whose

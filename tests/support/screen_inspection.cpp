@@ -3,11 +3,6 @@
 #include <sstream>
 
 namespace test_support {
-namespace {
-
-constexpr int kBlinkOffset = 16;
-
-}  // namespace
 
 std::string rowText(const platform::TextScreen& screen, int row) {
   std::string text = screen.rowText(row);

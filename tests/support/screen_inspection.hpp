@@ -32,6 +32,7 @@ std::optional<Position> findText(const platform::TextScreen& screen, std::string
 
 // Colours written as the programs write them: a foreground above 15 means
 // the colour less 16, blinking.
+inline constexpr int kBlinkOffset = 16;
 struct Colors {
   int foreground = 7;
   int background = 0;
