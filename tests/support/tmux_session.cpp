@@ -191,6 +191,23 @@ std::vector<std::string> TmuxSession::screenWithAttributes() const {
   return splitLines(tmux({"capture-pane", "-p", "-e", "-t", "main"}));
 }
 
+void TmuxSession::recordOutput() {
+  tmux({"pipe-pane", "-t", "main", "cat >> " + shellQuote((scratch_ / "output").string())});
+}
+
+std::string TmuxSession::recordedOutput() const {
+  return readFile(scratch_ / "output");
+}
+
+bool TmuxSession::waitForOutput(std::string_view text, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (recordedOutput().find(text) == std::string::npos) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  return true;
+}
+
 std::string TmuxSession::displayFormat(const std::string& format) const {
   std::string value = tmux({"display-message", "-p", "-t", "main", format});
   while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();

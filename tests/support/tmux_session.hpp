@@ -67,6 +67,16 @@ class TmuxSession {
   // The rows with the SGR sequences tmux reconstructs for colours.
   std::vector<std::string> screenWithAttributes() const;
 
+  // Keeps every byte the command writes to the terminal from now on
+  // (escape sequences included), so that a test can see a text that stands
+  // on the screen only for a moment, such as a message before the next
+  // program draws.
+  void recordOutput();
+  // What was written since recordOutput.
+  std::string recordedOutput() const;
+  // Waits until the recorded output holds `text` (true) or the timeout.
+  bool waitForOutput(std::string_view text, std::chrono::milliseconds timeout = kDefaultTimeout);
+
   // What tmux knows of the pane's terminal state.
   bool alternateScreen() const;
   bool cursorVisible() const;
