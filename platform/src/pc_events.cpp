@@ -98,7 +98,9 @@ void Pc::State::runPendingTraps() {
   while (!inHandler && !pendingTraps.empty()) {
     const int trap = pendingTraps.front();
     pendingTraps.pop_front();
-    if (keyboard.isOn(trap)) runHandler(keyboard.handler(trap));
+    if (!keyboard.isOn(trap)) continue;
+    ++keyHandlersRun;
+    runHandler(keyboard.handler(trap));
   }
 }
 

@@ -28,14 +28,24 @@ bool validTrap(int trap) {
 
 }  // namespace
 
+// A call in which a key trap's handler ran returns nothing: the program gets
+// to act on the trapped key first, and a key typed after it stays in the
+// buffer for the next call. Loops that look at the trap's values before the
+// key (the date editor, the menus) would otherwise lose that key when both
+// arrive together, as pasted or typed-ahead keys do.
 std::string Pc::inkey() {
   State& state = *state_;
+  const std::uint64_t handlersBefore = state.keyHandlersRun;
+  const auto handlerRan = [&] { return state.keyHandlersRun != handlersBefore; };
   state.service();
-  if (std::optional<KeyEvent> key = state.keyboard.nextKey()) return inkeyText(*key);
-  state.present(true);
-  state.waitForEvents(state.wakeUpBy(state.backend.now() + kKeyWaitSlice_ms), true);
-  if (std::optional<KeyEvent> key = state.keyboard.nextKey()) return inkeyText(*key);
-  return {};
+  if (!handlerRan()) {
+    if (std::optional<KeyEvent> key = state.keyboard.nextKey()) return inkeyText(*key);
+    state.present(true);
+    state.waitForEvents(state.wakeUpBy(state.backend.now() + kKeyWaitSlice_ms), true);
+  }
+  if (handlerRan()) return {};
+  const std::optional<KeyEvent> key = state.keyboard.nextKey();
+  return key ? inkeyText(*key) : std::string{};
 }
 
 void Pc::keyOn(int trap) {

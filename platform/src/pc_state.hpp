@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -44,6 +45,9 @@ struct Pc::State {
   std::deque<int> pendingTraps;
   PeriodicTimer timer;
   bool inHandler = false;
+  // Counts the key trap handlers run, so that inkey() can tell whether one
+  // ran during its call.
+  std::uint64_t keyHandlersRun = 0;
   TimePoint lastPresent{};  // the last present, or the end of the last wait
   ErrorReporter errors;
   RecordChannels channels;

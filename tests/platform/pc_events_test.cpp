@@ -46,6 +46,21 @@ TEST(TypeAhead, TrappedKeysAmongThemAreTakenOutAndHandledAtOnce) {
   EXPECT_EQ(h.pc.inkey(), "y");
 }
 
+// Keys that arrive together (pasted, typed ahead): the call that runs a
+// trap's handler returns nothing, so a loop that acts on the trap before it
+// looks at the key loses no key; the key comes at the next call.
+TEST(InKey, ACallThatRanATrapHandlerLeavesTheNextKeyForTheNextCall) {
+  Harness h;
+  int downs = 0;
+  h.pc.onKey(kDownTrap, [&] { ++downs; });
+  h.pc.keyOn(kDownTrap);
+  h.backend.typeAhead(NamedKey::Down).typeAhead(NamedKey::Enter);
+  EXPECT_EQ(h.pc.inkey(), "");
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(h.pc.inkey(), "\r");
+  EXPECT_EQ(downs, 1);
+}
+
 TEST(InKey, ReturnsCharactersExtendedKeysAndNothingWhenTheScriptIsOver) {
   Harness h;
   h.backend.type("q\x03").press(NamedKey::PgDn);
