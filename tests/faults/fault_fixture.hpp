@@ -76,14 +76,22 @@ inline constexpr std::string_view kConfigurationFile = "NM2-FIG.CNF";
 inline constexpr std::string_view kPersonnelFile = "PEOPLE/DIETPRS.PRS";
 inline constexpr std::string_view kDataFile = "PEOPLE/JSMITH.PRS";
 
-// The whole installation: configuration, personnel file, both data files
-// and the program files NUMO and NM2-ANL start (empty: a headless run ends
-// when a program is started).
-inline void writeInstallation(const test_support::TempDir& dir, bool protection = false) {
-  dir.write(kConfigurationFile, configurationFile(protection));
+struct InstallationOptions {
+  bool protection = false;
+  // Empty program files NUMO.EXE, NM2-ANL.EXE ... in the directory: a
+  // headless run ends when a program is started. Programs run in a real
+  // terminal find the built programs instead.
+  bool programFiles = true;
+};
+
+// The whole installation: configuration, personnel file and both data
+// files.
+inline void writeInstallation(const test_support::TempDir& dir, InstallationOptions options = {}) {
+  dir.write(kConfigurationFile, configurationFile(options.protection));
   dir.write(kPersonnelFile, personnelFile("3"));
   dir.write(kDataFile, dataFile());
   dir.write("PEOPLE/MARY.PRS", dataFile());
+  if (!options.programFiles) return;
   for (const char* program :
        {"NUMO.EXE", "NM2-ANL.EXE", "NM2-DIN.EXE", "NM2-FOD.EXE", "NM2-REQ.EXE", "NM2-CNF.EXE"}) {
     dir.write(program, std::string_view{});
@@ -172,11 +180,11 @@ inline RunResult decodeResult(const std::string& in) {
   return result;
 }
 
-// Runs `body` where file permissions count: in-process for an ordinary
-// user; as root, in a forked child that has given up root for the
-// unprivileged user (the directory tree must be open to it). nullopt when
-// the rights cannot be dropped (the caller skips).
-inline std::optional<RunResult> runWithoutRoot(const std::function<RunResult()>& body) {
+// Runs `body` where file permissions count and returns what it returned:
+// in-process for an ordinary user; as root, in a forked child that has
+// given up root for the unprivileged user (the directory tree must be open
+// to it). nullopt when the rights cannot be dropped (the caller skips).
+inline std::optional<std::string> inChildWithoutRoot(const std::function<std::string()>& body) {
   if (::geteuid() != 0) return body();
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return std::nullopt;
@@ -189,28 +197,35 @@ inline std::optional<RunResult> runWithoutRoot(const std::function<RunResult()>&
         ::setuid(kUnprivilegedId) != 0 || ::geteuid() == 0) {
       ::_exit(kCannotDropRights);
     }
-    const std::string encoded = encodeResult(body());
+    const std::string answer = body();
     std::size_t done = 0;
-    while (done < encoded.size()) {
-      const ssize_t wrote = ::write(pipeEnds[1], encoded.data() + done, encoded.size() - done);
+    while (done < answer.size()) {
+      const ssize_t wrote = ::write(pipeEnds[1], answer.data() + done, answer.size() - done);
       if (wrote <= 0) ::_exit(1);
       done += static_cast<std::size_t>(wrote);
     }
     ::_exit(0);
   }
   ::close(pipeEnds[1]);
-  std::string encoded;
+  std::string answer;
   char buffer[4096];
   for (;;) {
     const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
     if (got <= 0) break;
-    encoded.append(buffer, static_cast<std::size_t>(got));
+    answer.append(buffer, static_cast<std::size_t>(got));
   }
   ::close(pipeEnds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || encoded.empty()) return std::nullopt;
-  return decodeResult(encoded);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return answer;
+}
+
+inline std::optional<RunResult> runWithoutRoot(const std::function<RunResult()>& body) {
+  const std::optional<std::string> answer =
+      inChildWithoutRoot([&] { return encodeResult(body()); });
+  if (!answer) return std::nullopt;
+  return decodeResult(*answer);
 }
 
 // Opens the tree below the harness's directory to the unprivileged user
@@ -225,6 +240,30 @@ inline void openTreeToOthers(const fs::path& root) {
 }
 
 // ---- Snapshots ----
+
+// Makes every file and directory of a tree read-only for everyone, and
+// gives the owner its rights back when it goes, so that the tree can be
+// removed.
+class ReadOnlyTree {
+ public:
+  explicit ReadOnlyTree(fs::path root) : root_(std::move(root)) {
+    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+      fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0555) : fs::perms(0444));
+    }
+    fs::permissions(root_, fs::perms(0555));
+  }
+  ~ReadOnlyTree() {
+    fs::permissions(root_, fs::perms::owner_all);
+    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+      fs::permissions(entry.path(), fs::perms::owner_all);
+    }
+  }
+  ReadOnlyTree(const ReadOnlyTree&) = delete;
+  ReadOnlyTree& operator=(const ReadOnlyTree&) = delete;
+
+ private:
+  fs::path root_;
+};
 
 struct Entry {
   std::string kind;  // "file", "dir" or "other"

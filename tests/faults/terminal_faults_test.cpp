@@ -1,0 +1,276 @@
+// The built programs in a real terminal under faults: termination and
+// fatal signals at the menus and on a graph page, Ctrl-C in every kind of
+// wait, a printer command that fails or is missing, a window made too
+// small and large again, and a section program that cannot be started.
+// Whatever happens, the terminal comes back in cooked mode with the cursor
+// shown and the main screen.
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "tests/faults/terminal_fixture.hpp"
+
+namespace faults {
+namespace {
+
+constexpr std::string_view kGraphPageShown = "Press any key for next (A to Abort)";
+constexpr std::string_view kSmallWindowNotice = "Please make the window at least 80 x 25";
+
+struct SignalCase {
+  const char* what;
+  const char* program;
+  const char* keys;        // typed once the program shows `ready`
+  std::string_view ready;  // the text to wait for before the keys
+  std::string_view shown;  // the text to wait for before the signal
+  int signal;
+};
+
+class SignalFaults : public testing::TestWithParam<SignalCase> {};
+
+TEST_P(SignalFaults, RestoreTheTerminalAndEndByTheSignal) {
+  SKIP_WITHOUT_TMUX();
+  const SignalCase& c = GetParam();
+  test_support::TempDir dir;
+  writeInstallation(dir, {.programFiles = false});
+  TmuxSession tmux = startInTerminal(c.program, dir.path());
+  ASSERT_TRUE(tmux.waitForText(c.ready)) << tmux.screenText();
+  tmux.type(c.keys);
+  ASSERT_TRUE(tmux.waitForText(c.shown)) << tmux.screenText();
+  tmux.signalProgram(c.signal);
+  expectTerminalRestored(tmux);
+  EXPECT_EQ(tmux.exitStatus(), 128 + c.signal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheMenusAndOnAGraphPage, SignalFaults,
+    testing::Values(
+        SignalCase{"NumoMenuTerm", "numo", "", kNumoMenu, kNumoMenu, SIGTERM},
+        SignalCase{"NumoMenuHup", "numo", "", kNumoMenu, kNumoMenu, SIGHUP},
+        SignalCase{"NumoMenuSegv", "numo", "", kNumoMenu, kNumoMenu, SIGSEGV},
+        SignalCase{"GraphPageTerm", "nm2-anl", "4", kAnalysisMenu, kGraphPageShown, SIGTERM},
+        SignalCase{"GraphPageHup", "nm2-anl", "4", kAnalysisMenu, kGraphPageShown, SIGHUP},
+        SignalCase{"AnalysisMenuSegv", "nm2-anl", "", kAnalysisMenu, kAnalysisMenu, SIGSEGV}),
+    [](const testing::TestParamInfo<SignalCase>& param) { return std::string(param.param.what); });
+
+struct CtrlCCase {
+  const char* what;
+  const char* program;
+  InstallationOptions installation;
+  bool withoutConfiguration;
+  const char* keys;  // typed once the program shows `ready`
+  std::string_view ready;
+  std::string_view wait;  // the wait that Ctrl-C ends
+};
+
+class CtrlCFaults : public testing::TestWithParam<CtrlCCase> {};
+
+TEST_P(CtrlCFaults, EndTheProgramAtOnceWithTheTerminalRestored) {
+  SKIP_WITHOUT_TMUX();
+  const CtrlCCase& c = GetParam();
+  test_support::TempDir dir;
+  writeInstallation(dir, c.installation);
+  if (c.withoutConfiguration) fs::remove(dir.path() / kConfigurationFile);
+  TmuxSession tmux = startInTerminal(c.program, dir.path());
+  ASSERT_TRUE(tmux.waitForText(c.ready)) << tmux.screenText();
+  tmux.type(c.keys);
+  ASSERT_TRUE(tmux.waitForText(c.wait)) << tmux.screenText();
+  tmux.sendKeys({"C-c"});
+  expectTerminalRestored(tmux);
+  EXPECT_EQ(tmux.exitStatus(), 0);
+}
+
+constexpr InstallationOptions kPlain{.programFiles = false};
+constexpr InstallationOptions kProtected{.protection = true, .programFiles = false};
+
+INSTANTIATE_TEST_SUITE_P(
+    InEachWait, CtrlCFaults,
+    testing::Values(
+        CtrlCCase{"NumoMenu", "numo", kPlain, false, "", kNumoMenu, kNumoMenu},
+        CtrlCCase{"NumoHelpPause", "numo", kPlain, false, "72", kNumoMenu, "Press any key"},
+        CtrlCCase{"NumoDiskPrompt", "numo", kPlain, true, "", "NM2-FIG.CNF is not on this disk",
+                  "any other key to exit this segment"},
+        CtrlCCase{"AnalysisMenu", "nm2-anl", kPlain, false, "", kAnalysisMenu, kAnalysisMenu},
+        CtrlCCase{"PasswordField", "nm2-anl", kProtected, false, "SEC",
+                  "Password protection implemented", "***"},
+        CtrlCCase{"DateEditor", "nm2-anl", kPlain, false, "2", kAnalysisMenu,
+                  "Date to start the analysis"},
+        CtrlCCase{"ListPicker", "nm2-anl", kPlain, false, "1", kAnalysisMenu,
+                  "Select new person to work"},
+        CtrlCCase{"HardcopyQuestion", "nm2-anl", kPlain, false, "6", kAnalysisMenu,
+                  "Hardcopy of multi day output? <Y/N>"},
+        CtrlCCase{"ReportPause", "nm2-anl", kPlain, false, "6n", kAnalysisMenu, "PRESS ANY KEY"},
+        CtrlCCase{"GraphItemSelection", "nm2-anl", kPlain, false, "3", kAnalysisMenu,
+                  "F10 = complete"},
+        CtrlCCase{"GraphPage", "nm2-anl", kPlain, false, "4", kAnalysisMenu, kGraphPageShown}),
+    [](const testing::TestParamInfo<CtrlCCase>& param) { return std::string(param.param.what); });
+
+class PrinterFaults : public testing::TestWithParam<const char*> {};
+
+TEST_P(PrinterFaults, APrinterCommandThatFailsGivesTheErrorScreenAndAnOrderlyEnd) {
+  SKIP_WITHOUT_TMUX();
+  test_support::TempDir dir;
+  writeInstallation(dir, kPlain);
+  TmuxSession tmux = startInTerminal("nm2-anl", dir.path(), {{"NUMOLOG_PRINTER", GetParam()}});
+  ASSERT_TRUE(tmux.waitForText(kAnalysisMenu)) << tmux.screenText();
+  tmux.type("6");
+  ASSERT_TRUE(tmux.waitForText("Hardcopy of multi day output? <Y/N>")) << tmux.screenText();
+  tmux.type("y");
+  // The error screen: the number alone, waiting for a line.
+  ASSERT_TRUE(tmux.waitUntil([](const std::vector<std::string>& rows) {
+    return !rows.empty() && rows[0] == " 57";
+  })) << tmux.screenText();
+  tmux.sendKeys({"Enter"});
+  expectTerminalRestored(tmux);
+  EXPECT_EQ(tmux.exitStatus(), 1);
+  EXPECT_NE(tmux.screenText().find("Error 57: Device I/O error"), std::string::npos)
+      << tmux.screenText();
+}
+
+INSTANTIATE_TEST_SUITE_P(FailingOrMissing, PrinterFaults,
+                         testing::Values("|false", "|/nonexistent/printer"));
+
+// One key, then the wait until the screen shows what it did (keys sent in
+// one burst can reach the program's loop as one step).
+void pressAndWaitForChange(TmuxSession& tmux, std::string_view key) {
+  const std::vector<std::string> before = tmux.screenWithAttributes();
+  tmux.sendKeys({key});
+  ASSERT_TRUE(tmux.waitUntil([&](const std::vector<std::string>&) {
+    return tmux.screenWithAttributes() != before;
+  })) << tmux.screenText();
+}
+
+// Shrinks the window below 80 x 25 and enlarges it again: the notice, then
+// the same screen as before, with the program's state intact.
+void expectSurvivesSmallWindow(TmuxSession& tmux) {
+  const std::vector<std::string> before = tmux.screenWithAttributes();
+  tmux.resize(60, 20);
+  ASSERT_TRUE(tmux.waitForText(kSmallWindowNotice)) << tmux.screenText();
+  tmux.resize(80, 25);
+  EXPECT_TRUE(tmux.waitUntil([&](const std::vector<std::string>&) {
+    return tmux.screenWithAttributes() == before;
+  })) << tmux.screenText();
+}
+
+TEST(WindowFaults, TheAnalysisMenuComesBackWithItsRangeAfterASmallWindow) {
+  SKIP_WITHOUT_TMUX();
+  test_support::TempDir dir;
+  writeInstallation(dir, kPlain);
+  TmuxSession tmux = startInTerminal("nm2-anl", dir.path());
+  ASSERT_TRUE(tmux.waitForText(kAnalysisMenu)) << tmux.screenText();
+  // A start date three days back: the menu's range line shows the state.
+  tmux.type("2");
+  ASSERT_TRUE(tmux.waitForText("Date to start the analysis")) << tmux.screenText();
+  for (int step = 0; step < 3; ++step) pressAndWaitForChange(tmux, "Down");
+  tmux.sendKeys({"Enter"});
+  ASSERT_TRUE(tmux.waitForText("Last date to include in the analysis")) << tmux.screenText();
+  tmux.sendKeys({"Enter"});
+  ASSERT_TRUE(tmux.waitForText(kAnalysisMenu)) << tmux.screenText();
+  const std::string range = tmux.screen()[8];
+  expectSurvivesSmallWindow(tmux);
+  EXPECT_EQ(tmux.screen()[8], range);
+  // The program goes on from there.
+  tmux.type("6");
+  ASSERT_TRUE(tmux.waitForText("Hardcopy of multi day output? <Y/N>")) << tmux.screenText();
+  tmux.sendKeys({"C-c"});
+  expectTerminalRestored(tmux);
+}
+
+TEST(WindowFaults, TheNumoMenuAndAGraphPageComeBackAfterASmallWindow) {
+  SKIP_WITHOUT_TMUX();
+  test_support::TempDir dir;
+  writeInstallation(dir, kPlain);
+  {
+    TmuxSession numo = startInTerminal("numo", dir.path());
+    ASSERT_TRUE(numo.waitForText(kNumoMenu)) << numo.screenText();
+    pressAndWaitForChange(numo, "Down");  // the highlight moved is part of the state
+    expectSurvivesSmallWindow(numo);
+    numo.sendKeys({"C-c"});
+    expectTerminalRestored(numo);
+  }
+  TmuxSession anl = startInTerminal("nm2-anl", dir.path());
+  ASSERT_TRUE(anl.waitForText(kAnalysisMenu)) << anl.screenText();
+  anl.type("4");
+  ASSERT_TRUE(anl.waitForText(kGraphPageShown)) << anl.screenText();
+  expectSurvivesSmallWindow(anl);
+  anl.sendKeys({"C-c"});
+  expectTerminalRestored(anl);
+}
+
+TEST(HandOffFaults, ASectionProgramThatCannotBeStartedIsNamedWithoutAHang) {
+  SKIP_WITHOUT_TMUX();
+  test_support::TempDir dir;
+  writeInstallation(dir, kPlain);
+  // Found in the current directory before the installed one, and no
+  // program: the start fails after the file check found it.
+  const fs::path program = dir.write("NM2-DIN.EXE", std::string_view{});
+  fs::permissions(program, fs::perms(0755));
+  TmuxSession tmux = startInTerminal("numo", dir.path());
+  ASSERT_TRUE(tmux.waitForText(kNumoMenu)) << tmux.screenText();
+  tmux.type("1");
+  ASSERT_TRUE(tmux.waitForText("cannot start NM2-DIN")) << tmux.screenText();
+  expectTerminalRestored(tmux);
+  EXPECT_NE(tmux.exitStatus(), 0);
+  EXPECT_NE(tmux.screenText().find("Exec format"), std::string::npos) << tmux.screenText();
+}
+
+TEST(ReadOnlyTerminalSession, TheProgramsInATerminalLeaveTheInstallationAsItWas) {
+  SKIP_WITHOUT_TMUX();
+  // As root the programs run as the unprivileged user, so that the
+  // read-only installation is read-only for them.
+  const bool root = ::geteuid() == 0;
+  if (root && !fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv is needed to drop root";
+  test_support::TempDir dir;
+  writeInstallation(dir, kPlain);
+  test_support::TempDir printerDir;
+  const fs::path printout = printerDir.write("printout.txt", std::string_view{});
+  fs::permissions(printerDir.path(), fs::perms(0755));
+  fs::permissions(printout, fs::perms(0666));
+  const ReadOnlyTree readOnly(dir.path());
+  const Snapshot before = snapshot(dir.path());
+
+  std::vector<std::string> command;
+  if (root) {
+    command = {"/usr/bin/setpriv", "--reuid=" + std::to_string(kUnprivilegedId),
+               "--regid=" + std::to_string(kUnprivilegedId), "--clear-groups", "--"};
+  }
+  command.push_back((kBinDir / "numo").string());
+  TmuxSession::Options options;
+  options.directory = dir.path();
+  options.environment = {{"NUMOLOG_GRAPHICS", "text"}, {"NUMOLOG_PRINTER", printout.string()}};
+  TmuxSession tmux(command, options);
+
+  ASSERT_TRUE(tmux.waitForText(kNumoMenu)) << tmux.screenText();
+  tmux.type("2");
+  ASSERT_TRUE(tmux.waitForText(kAnalysisMenu)) << tmux.screenText();
+  tmux.type("6");  // the range report on the printer
+  ASSERT_TRUE(tmux.waitForText("Hardcopy of multi day output? <Y/N>")) << tmux.screenText();
+  tmux.type("y");
+  ASSERT_TRUE(tmux.waitForText(kAnalysisMenu)) << tmux.screenText();
+  tmux.type("5");  // the one-day report on the screen
+  ASSERT_TRUE(tmux.waitForText("Press <CR> to indicate the date is correct")) << tmux.screenText();
+  tmux.sendKeys({"Enter"});
+  ASSERT_TRUE(tmux.waitForText("Hardcopy of one day output?")) << tmux.screenText();
+  tmux.type("n");
+  ASSERT_TRUE(tmux.waitForText("PRESS ANY KEY")) << tmux.screenText();
+  tmux.type(" ");
+  ASSERT_TRUE(tmux.waitForText("PRESS ANY KEY")) << tmux.screenText();
+  tmux.type(" ");
+  ASSERT_TRUE(tmux.waitForText(kAnalysisMenu)) << tmux.screenText();
+  tmux.type("4");  // the first graph pages, then abort
+  ASSERT_TRUE(tmux.waitForText(kGraphPageShown)) << tmux.screenText();
+  tmux.type("a");
+  ASSERT_TRUE(tmux.waitForText(kAnalysisMenu)) << tmux.screenText();
+  tmux.type("8");  // back to NUMO, which ends
+  ASSERT_TRUE(tmux.waitForText(kNumoMenu)) << tmux.screenText();
+  tmux.type("6");
+  expectTerminalRestored(tmux);
+  EXPECT_EQ(tmux.exitStatus(), 0);
+
+  EXPECT_EQ(differences(before, snapshot(dir.path())), "");
+  EXPECT_NE(printerDir.read("printout.txt").find("JOHN SMITH"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace faults
