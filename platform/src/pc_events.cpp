@@ -35,10 +35,12 @@ void Pc::State::service() {
   // changes (F2 redoes the whole key set-up) is complete before the next key
   // is matched; it gets keys only by waiting for them.
   if (inHandler) return;
-  readKeys(backend.now(), false);
+  // One look at the clock: this runs at every call into the platform.
+  const TimePoint now = backend.now();
+  readKeys(now, false);
   dispatchArrivals();
   runDueTimer();
-  if (backend.now() - lastPresent >= kPresentInterval_ms) present(false);
+  if (now - lastPresent >= kPresentInterval_ms) present(false);
 }
 
 void Pc::State::waitForEvents(TimePoint deadline, bool wantKey) {
@@ -105,7 +107,7 @@ void Pc::State::runPendingTraps() {
 }
 
 void Pc::State::runDueTimer() {
-  if (inHandler) return;
+  if (inHandler || !timer.due()) return;  // the clock is read only while the timer is on
   runHandler(timer.take(backend.now()));
 }
 

@@ -48,10 +48,7 @@ class TerminalBackend::TtySource : public ByteSource {
       result.interrupted = true;
       return result;
     }
-    // The platform looks for keys at every call; a look right after the
-    // last one would only find what that one found.
-    const TimePoint now = MonotonicClock::now();
-    if (deadline <= now && now - lastLook_ < kLookInterval) return result;
+    if (lookedJustBefore(deadline, MonotonicClock::now())) return result;
     std::array<pollfd, 2> fds{pollfd{fd_, POLLIN, 0}, pollfd{signals_.wakeFd(), POLLIN, 0}};
     const int ready = ::poll(fds.data(), fds.size(), timeoutUntil(deadline));
     lastLook_ = MonotonicClock::now();
@@ -73,6 +70,12 @@ class TerminalBackend::TtySource : public ByteSource {
   }
 
   TimePoint now() override { return MonotonicClock::now(); }
+
+  // The platform looks for keys at every call; a look (a deadline already
+  // passed) right after the last one would only find what that one found.
+  bool lookedJustBefore(TimePoint deadline, TimePoint now) const {
+    return deadline <= now && now - lastLook_ < kLookInterval;
+  }
 
  private:
   // Milliseconds to the deadline, rounded up so that a wait never ends
@@ -182,12 +185,13 @@ void TerminalBackend::present(const Frame& frame) {
   if (!bytes.empty()) writeAll(outFd_, bytes);
 }
 
-void TerminalBackend::readKeys(TimePoint deadline, bool /*wantKey*/, std::vector<KeyEvent>& out) {
+void TerminalBackend::readKeys(TimePoint deadline, bool wantKey, std::vector<KeyEvent>& out) {
   if (!typedDuringStart_.empty()) {
     out.insert(out.end(), typedDuringStart_.begin(), typedDuringStart_.end());
     typedDuringStart_.clear();
     return;
   }
+  if (!wantKey && nothingNew(deadline)) return;
   while (true) {
     handleSignals(true);
     DecodedInput decoded;
@@ -198,6 +202,16 @@ void TerminalBackend::readKeys(TimePoint deadline, bool /*wantKey*/, std::vector
     if (stop == InputStop::Closed) throw TerminationRequest{SIGHUP};
     if (!decoded.keys.empty() || stop == InputStop::Deadline) return;
   }
+}
+
+// What the loop of readKeys would find, without going round it: the
+// platform calls at every step of a program, so this is the common case
+// while a program works. One look at the clock.
+bool TerminalBackend::nothingNew(TimePoint deadline) const {
+  if (signals_.pending()) return false;
+  const TimePoint now = MonotonicClock::now();
+  const std::optional<TimePoint> decoderDue = decoder_.deadline();
+  return source_->lookedJustBefore(deadline, now) && (!decoderDue || *decoderDue > now);
 }
 
 TimePoint TerminalBackend::now() {

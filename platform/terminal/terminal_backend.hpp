@@ -81,6 +81,8 @@ class TerminalBackend : public Backend {
   void queryTerminal(const TerminalEnvironment& environment);
   void drainReplies();
   void handleSignals(bool mayUnwind);
+  // A look for keys now would find nothing that the last look did not.
+  bool nothingNew(TimePoint deadline) const;
   void repaint();
   TerminalSize size() const { return TerminalSize{window_.columns, window_.rows}; }
 
