@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "platform/cp437.hpp"
@@ -25,6 +26,31 @@ bool holdsText(std::uint8_t character) {
   return character != ' ' && character != 0 && character != 0xFF;
 }
 
+// One row of a cell's pixels (`width` of them, 4 or 8) as one word: 0 when
+// they are all 0.
+template <typename Word>
+Word rowWord(const std::uint8_t* pixels) {
+  Word word = 0;
+  std::memcpy(&word, pixels, sizeof(Word));
+  return word;
+}
+
+// Whether the pixels of a cell, eight rows of `width_px`, are all 0.
+bool isBlank(const std::uint8_t* topLeft, std::size_t pageWidth, int width_px) {
+  std::uint64_t any = 0;
+  for (int y = 0; y < GraphicsScreen::kCellSize_px; ++y) {
+    const std::uint8_t* row = topLeft + static_cast<std::size_t>(y) * pageWidth;
+    if (width_px == sizeof(std::uint64_t)) {
+      any |= rowWord<std::uint64_t>(row);
+    } else if (width_px == sizeof(std::uint32_t)) {
+      any |= rowWord<std::uint32_t>(row);
+    } else {
+      for (int x = 0; x < width_px; ++x) any |= row[x];
+    }
+  }
+  return any == 0;
+}
+
 // One terminal cell of pixels from (left, top), `width_px` wide and 8 tall
 // (inside the page).
 TextCell brailleCell(const GraphicsScreen& graphics, int left, int top, int width_px) {
@@ -32,18 +58,24 @@ TextCell brailleCell(const GraphicsScreen& graphics, int left, int top, int widt
   const int dotHeight = GraphicsScreen::kCellSize_px / kDotRows;
   const auto pageWidth = static_cast<std::size_t>(graphics.width_px());
   const std::span<const std::uint8_t> pixels = graphics.pixels();
+  const std::uint8_t* topLeft =
+      pixels.data() + static_cast<std::size_t>(top) * pageWidth + static_cast<std::size_t>(left);
+  if (isBlank(topLeft, pageWidth, width_px)) return {};  // most cells of a page
   std::array<int, kMaxColors> counts{};
   unsigned dots = 0;
-  for (int y = 0; y < GraphicsScreen::kCellSize_px; ++y) {
-    const auto row = pixels.subspan(
-        static_cast<std::size_t>(top + y) * pageWidth + static_cast<std::size_t>(left),
-        static_cast<std::size_t>(width_px));
-    const auto& bits = kDotBits[static_cast<std::size_t>(y / dotHeight)];
-    for (int x = 0; x < width_px; ++x) {
-      const std::uint8_t color = row[static_cast<std::size_t>(x)];
-      if (color == 0) continue;
-      dots |= bits[static_cast<std::size_t>(x / dotWidth)];
-      if (color < kMaxColors) ++counts[color];
+  for (int dotRow = 0; dotRow < kDotRows; ++dotRow) {
+    for (int y = dotRow * dotHeight; y < (dotRow + 1) * dotHeight; ++y) {
+      const std::uint8_t* row = topLeft + static_cast<std::size_t>(y) * pageWidth;
+      for (int dotColumn = 0; dotColumn < kDotColumns; ++dotColumn) {
+        const unsigned bit =
+            kDotBits[static_cast<std::size_t>(dotRow)][static_cast<std::size_t>(dotColumn)];
+        for (int x = dotColumn * dotWidth; x < (dotColumn + 1) * dotWidth; ++x) {
+          const std::uint8_t color = row[x];
+          if (color == 0) continue;
+          dots |= bit;
+          if (color < kMaxColors) ++counts[color];
+        }
+      }
     }
   }
   if (dots == 0) return {};
