@@ -25,15 +25,18 @@ int RecordChannels::open(int channel, const std::filesystem::path& hostPath, int
   entry.fd = std::move(fd);
   entry.recordLength = recordLength;
   entry.buffer.assign(static_cast<std::size_t>(recordLength), 0);
+  entry.ahead.clear();
   return 0;
 }
 
 void RecordChannels::close(int channel) {
-  if (validChannel(channel)) at(channel).fd.reset();
+  if (!validChannel(channel)) return;
+  at(channel).fd.reset();
+  at(channel).ahead.clear();
 }
 
 void RecordChannels::closeAll() {
-  for (Channel& channel : channels_) channel.fd.reset();
+  for (int channel = kFirstChannel; channel <= kLastChannel; ++channel) close(channel);
 }
 
 bool RecordChannels::isOpen(int channel) const {
@@ -50,19 +53,39 @@ int RecordChannels::read(int channel, long recordNumber) {
   }
   std::fill(entry.buffer.begin(), entry.buffer.end(), std::uint8_t{0});
   const off_t start = static_cast<off_t>(recordNumber - 1) * length;
+  const std::size_t size = entry.buffer.size();
+  const bool held = start >= entry.aheadStart &&
+                    static_cast<std::size_t>(start - entry.aheadStart) + size <= entry.ahead.size();
+  if (!held) {
+    if (const int error = readAhead(entry, start, size); error != 0) return error;
+  }
+  // What the file holds of the record; the rest stays zero.
+  const auto offset = static_cast<std::size_t>(start - entry.aheadStart);
+  const std::size_t available =
+      std::min(size, entry.ahead.size() - std::min(offset, entry.ahead.size()));
+  std::copy_n(entry.ahead.begin() + static_cast<std::ptrdiff_t>(offset), available,
+              entry.buffer.begin());
+  return 0;
+}
+
+int RecordChannels::readAhead(Channel& entry, off_t start, std::size_t needed) {
+  entry.ahead.resize(std::max(needed, kReadAhead_bytes));
+  entry.aheadStart = start;
   std::size_t done = 0;
-  while (done < entry.buffer.size()) {
-    const ssize_t got = ::pread(entry.fd.get(), entry.buffer.data() + done,
-                                entry.buffer.size() - done, start + static_cast<off_t>(done));
+  while (done < entry.ahead.size()) {
+    const ssize_t got = ::pread(entry.fd.get(), entry.ahead.data() + done,
+                                entry.ahead.size() - done, start + static_cast<off_t>(done));
     if (got < 0) {
       if (errno == EINTR) continue;
+      if (done >= needed) break;  // the record is in; what follows can wait
       const int error = dos_error::fromErrno(errno);
-      std::fill(entry.buffer.begin(), entry.buffer.end(), std::uint8_t{0});
+      entry.ahead.clear();
       return error;
     }
-    if (got == 0) break;  // the end of the file: the rest stays zero
+    if (got == 0) break;  // the end of the file
     done += static_cast<std::size_t>(got);
   }
+  entry.ahead.resize(done);
   return 0;
 }
 

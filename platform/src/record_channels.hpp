@@ -1,7 +1,14 @@
 // The numbered file channels 1-15 of the emulated DOS: files of fixed-length
 // records, opened for reading only. Every failure is a DOS error number.
+//
+// A channel reads ahead, as DOS buffers did: one read takes in the records
+// that follow as well, and they come from memory while they last. Bytes
+// past the end of the file are looked for again at each read. The programs
+// never write their files, and the data tool replaces a file whole (a new
+// file under the old name), which an open channel does not see in any case.
 #pragma once
 
+#include <sys/types.h>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -37,11 +44,20 @@ class RecordChannels {
   void clearRecord(int channel);
 
  private:
+  // How much one read of the file takes in at least.
+  static constexpr std::size_t kReadAhead_bytes = 16384;
+
   struct Channel {
     UniqueFd fd;
     int recordLength = kDefaultRecordLength;
     std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kDefaultRecordLength, 0);
+    // The bytes of the file from `aheadStart` that the last read took in.
+    std::vector<std::uint8_t> ahead;
+    off_t aheadStart = 0;
   };
+  // Fills the channel's read-ahead from `start`, at least `needed` bytes
+  // unless the file ends first. Returns 0 or the DOS error number.
+  static int readAhead(Channel& entry, off_t start, std::size_t needed);
   static bool validChannel(int channel) {
     return channel >= kFirstChannel && channel <= kLastChannel;
   }

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,55 @@ TEST(Records, BytesPastTheEndReadAsZeros) {
   EXPECT_EQ(asText(h.pc.getRecord(1, 4)), std::string(4, '\0'));
   EXPECT_EQ(asText(h.pc.getRecord(1, 100000)), std::string(4, '\0'));
   EXPECT_EQ(asText(h.pc.getRecord(1, 2)), "4567");
+}
+
+// Records far enough apart to need more than one read of the file: each is
+// its own number in text, so that a record from the wrong place shows.
+TEST(Records, ReadInAnyOrderAcrossAFileLargerThanOneRead) {
+  Harness h;
+  constexpr int kLength = 60;
+  constexpr int kRecords = 1000;  // 60000 bytes
+  std::string file;
+  for (int n = 1; n <= kRecords; ++n) {
+    std::string record = std::to_string(n);
+    record.resize(kLength, '.');
+    file += record;
+  }
+  h.dir.write("BIG.DAT", file);
+  ASSERT_TRUE(h.pc.open(1, "BIG.DAT", kLength));
+  const auto numberOf = [&h](long n) {
+    const std::span<const std::uint8_t> record = h.pc.getRecord(1, n);
+    return std::stol(std::string(record.begin(), record.end()));
+  };
+  for (const long n : {1L, 2L, 273L, 274L, 275L, 999L, 1000L, 3L, 500L, 274L, 1L}) {
+    EXPECT_EQ(numberOf(n), n);
+  }
+  for (long n = 1; n <= kRecords; ++n) ASSERT_EQ(numberOf(n), n);
+  EXPECT_EQ(h.pc.getRecord(1, kRecords + 1)[0], 0);
+}
+
+TEST(Records, AChannelOpenedAgainReadsItsNewFile) {
+  Harness h;
+  h.dir.write("A.DAT", "aaaabbbb");
+  h.dir.write("B.DAT", "ccccdddd");
+  ASSERT_TRUE(h.pc.open(1, "A.DAT", 4));
+  EXPECT_EQ(h.pc.getRecord(1, 1)[0], 'a');
+  h.pc.close(1);
+  ASSERT_TRUE(h.pc.open(1, "B.DAT", 4));
+  EXPECT_EQ(h.pc.getRecord(1, 2)[0], 'd');
+  h.pc.closeAll();
+  ASSERT_TRUE(h.pc.open(1, "A.DAT", 2));
+  EXPECT_EQ(h.pc.getRecord(1, 3)[0], 'b') << "the new record length";
+}
+
+TEST(Records, WhatIsAddedToAFileAfterItsEndWasReadIsRead) {
+  Harness h;
+  const std::filesystem::path path = h.dir.write("GROW.DAT", "0123");
+  ASSERT_TRUE(h.pc.open(1, "GROW.DAT", 4));
+  EXPECT_EQ(h.pc.getRecord(1, 2)[0], 0);
+  std::ofstream(path, std::ios::app) << "4567";
+  EXPECT_EQ(h.pc.getRecord(1, 1)[0], '0');
+  EXPECT_EQ(h.pc.getRecord(1, 2)[0], '4');
 }
 
 TEST(Records, BadRecordNumberAndClosedChannelGiveZerosAfterNext) {
