@@ -203,13 +203,16 @@ mapfile -t moves < <(values until after_send_ms editor-step)
 figure "date editor step: key to its new date" "$(listed "${moves[@]}" | median)" ms 1 \
   "max $(listed "${moves[@]}" | maximum) over ${#moves[@]} steps"
 figure "range report over the year: key to screen" "$(values settle response_ms report)" ms 2 \
-  "$(values settle bytes report) bytes, waits left out"
-for mode in 2 1; do
-  mapfile -t pages < <(values settle response_ms "page-mode-$mode")
-  mapfile -t sizes < <(values settle bytes "page-mode-$mode")
-  figure "graph page as text, mode $mode: key to page" "$(listed "${pages[@]}" | median)" ms 2 \
-    "max $(listed "${pages[@]}" | maximum), $(listed "${sizes[@]}" | median) bytes"
-done
+  "CPU $(values settle cpu_ms report) ms, $(values settle bytes report) bytes, waits left out"
+pages_figure() {
+  local label=$1 mark=$2
+  mapfile -t pages < <(values settle response_ms "$mark")
+  mapfile -t sizes < <(values settle bytes "$mark")
+  mapfile -t cpu < <(values settle cpu_ms "$mark")
+  figure "$label" "$(listed "${pages[@]}" | median)" ms 2 \
+    "max $(listed "${pages[@]}" | maximum), CPU $(listed "${cpu[@]}" | median) ms, $(listed "${sizes[@]}" | median) bytes"
+}
+for mode in 2 1; do pages_figure "graph page as text, mode $mode: key to page" "page-mode-$mode"; done
 figure "peak memory (VmHWM)" "$(peak_mib)" MiB 8
 echo
 
@@ -224,12 +227,7 @@ for method in sixel kitty; do
   graph_run_steps page-mode-1
   steps+=(hwm)
   NUMOLOG_GRAPHICS=$method probe "$bin/nm2-anl" "${steps[@]}"
-  for mode in 2 1; do
-    mapfile -t pages < <(values settle response_ms "page-mode-$mode")
-    mapfile -t sizes < <(values settle bytes "page-mode-$mode")
-    figure "graph page by $method, mode $mode: key to page" "$(listed "${pages[@]}" | median)" ms 2 \
-      "max $(listed "${pages[@]}" | maximum), $(listed "${sizes[@]}" | median) bytes"
-  done
+  for mode in 2 1; do pages_figure "graph page by $method, mode $mode: key to page" "page-mode-$mode"; done
   figure "peak memory (VmHWM)" "$(peak_mib)" MiB 8
   echo
 done

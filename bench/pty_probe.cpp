@@ -13,6 +13,7 @@
 //   send:KEYS    type KEYS (escapes \e \r \n \t \\ \xHH) and start timing a response
 //   settle:MS    wait until the program has written nothing for MS ms
 //                  -> settle response_ms=<send to the last byte> bytes=<since the send>
+//                     cpu_ms=<the program's CPU time from the send to the last byte>
 //   idle:S       let the program wait S seconds untouched
 //                  -> idle seconds=S cpu_ms=<its CPU time> percent=<of one core> bytes=<written>
 //   hwm          -> hwm vmhwm_kib=<peak resident set of the running program>
@@ -208,6 +209,7 @@ class Probe {
       return false;
     }
     lastByte_ = Clock::now();
+    if (timingResponse_) cpuAtLastByte_ = cpuTime_ns(child_);
     buffer.resize(static_cast<std::size_t>(got));
     written_ += buffer.size();
     const std::string replies = terminal_.take(buffer);
@@ -236,6 +238,9 @@ class Probe {
   }
 
   bool send(const std::string& keys) {
+    timingResponse_ = true;
+    cpuAtSend_ = cpuTime_ns(child_);
+    cpuAtLastByte_ = cpuAtSend_;
     sent_ = Clock::now();
     writtenAtSend_ = written_;
     writeAll(keys);
@@ -248,8 +253,12 @@ class Probe {
       if (Clock::now() >= giveUp) return fail("the output never settled");
     }
     const std::size_t bytes = written_ - writtenAtSend_;
-    report("settle", "response_ms=%.3f bytes=%zu", bytes == 0 ? -1.0 : msBetween(sent_, lastByte_),
-           bytes);
+    const double cpu_ms = cpuAtSend_ && cpuAtLastByte_
+                              ? static_cast<double>(*cpuAtLastByte_ - *cpuAtSend_) / 1e6
+                              : -1.0;
+    report("settle", "response_ms=%.3f bytes=%zu cpu_ms=%.3f",
+           bytes == 0 ? -1.0 : msBetween(sent_, lastByte_), bytes, cpu_ms);
+    timingResponse_ = false;
     return true;
   }
 
@@ -324,6 +333,11 @@ class Probe {
   std::size_t written_ = 0;
   std::size_t writtenAtSend_ = 0;
   std::string mark_ = "-";
+  // Between a send and its settle, the CPU time of the program is taken
+  // with each arrival.
+  bool timingResponse_ = false;
+  std::optional<long long> cpuAtSend_;
+  std::optional<long long> cpuAtLastByte_;
 };
 
 }  // namespace
