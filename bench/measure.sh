@@ -37,7 +37,8 @@ log=$work/probe.out
 
 # Prints the command and runs the probe; its figures go to $log.
 probe() {
-  printf '  $ pty_probe%s\n' "$(shortened "$@" | sed -E "s|$bin/||g; s|$demo|DEMO|g")"
+  printf '  $ %spty_probe --dir DEMO%s\n' "${NUMOLOG_GRAPHICS:+NUMOLOG_GRAPHICS=$NUMOLOG_GRAPHICS }" \
+    "$(shortened "$@" | sed -E "s|$bin/||g; s|$demo|DEMO|g")"
   "$bin/pty_probe" --dir "$demo" "$@" >"$log"
 }
 
