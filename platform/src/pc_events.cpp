@@ -78,7 +78,7 @@ void Pc::State::readKeys(TimePoint deadline, bool wantKey) {
 void Pc::State::dispatchArrivals() {
   for (;;) {
     runPendingTraps();
-    if (arrivals.empty()) return;
+    if (keyTrapHeld || arrivals.empty()) return;
     const KeyEvent key = arrivals.front();
     arrivals.pop_front();
     const Keyboard::ArrivalResult result = keyboard.arrive(key, backend.lockState());
@@ -97,11 +97,12 @@ void Pc::State::dispatchArrivals() {
 
 // A trap switched off before its handler could run forgets the key.
 void Pc::State::runPendingTraps() {
-  while (!inHandler && !pendingTraps.empty()) {
+  while (!inHandler && !keyTrapHeld && !pendingTraps.empty()) {
     const int trap = pendingTraps.front();
     pendingTraps.pop_front();
     if (!keyboard.isOn(trap)) continue;
     ++keyHandlersRun;
+    keyTrapHeld = true;
     runHandler(keyboard.handler(trap));
   }
 }

@@ -28,7 +28,8 @@ bool validTrap(int trap) {
 
 }  // namespace
 
-// A call in which a key trap's handler ran returns nothing: the program gets
+// Each call lets at most one more trapped key through to its handler, and a
+// call in which a key trap's handler ran returns nothing: the program gets
 // to act on the trapped key first, and a key typed after it stays in the
 // buffer for the next call. Loops that look at the trap's values before the
 // key (the date editor, the menus) would otherwise lose that key when both
@@ -37,6 +38,7 @@ std::string Pc::inkey() {
   State& state = *state_;
   const std::uint64_t handlersBefore = state.keyHandlersRun;
   const auto handlerRan = [&] { return state.keyHandlersRun != handlersBefore; };
+  state.keyTrapHeld = false;
   state.service();
   if (!handlerRan()) {
     if (std::optional<KeyEvent> key = state.keyboard.nextKey()) return inkeyText(*key);

@@ -48,6 +48,12 @@ struct Pc::State {
   // Counts the key trap handlers run, so that inkey() can tell whether one
   // ran during its call.
   std::uint64_t keyHandlersRun = 0;
+  // Set when a key trap's handler has run: the keys that came after it wait
+  // until the program polls the keyboard again (inkey, idle), so that each
+  // trapped key reaches the loop that polls it (the traps leave one-slot
+  // mailboxes, which a second key would overwrite before the loop saw the
+  // first).
+  bool keyTrapHeld = false;
   TimePoint lastPresent{};  // the last present, or the end of the last wait
   ErrorReporter errors;
   RecordChannels channels;

@@ -54,6 +54,7 @@ void Pc::timerOff() {
 
 void Pc::idle() {
   State& state = *state_;
+  state.keyTrapHeld = false;  // a poll, like inkey
   state.service();
   state.present(false);
   state.waitForEvents(state.wakeUpBy(state.backend.now() + kKeyWaitSlice_ms), false);

@@ -61,6 +61,29 @@ TEST(InKey, ACallThatRanATrapHandlerLeavesTheNextKeyForTheNextCall) {
   EXPECT_EQ(downs, 1);
 }
 
+// The traps leave one-slot mailboxes: two trapped keys that arrive together
+// must reach the polling loop one poll after the other, or the second would
+// overwrite the first before the loop saw it. Drawing in between (the
+// highlight) lets no further trapped key through.
+TEST(InKey, TrappedKeysThatArriveTogetherReachThePollingLoopOneByOne) {
+  Harness h;
+  int step = 0;
+  int steps = 0;
+  h.pc.onKey(kDownTrap, [&] { step = 1; });
+  h.pc.keyOn(kDownTrap);
+  h.backend.typeAhead(NamedKey::Down).typeAhead(NamedKey::Down).typeAhead("q");
+  std::string key;
+  while (key != "q") {
+    key = h.pc.inkey();
+    if (step != 0) {
+      ++steps;
+      h.pc.print("highlight");
+      step = 0;
+    }
+  }
+  EXPECT_EQ(steps, 2);
+}
+
 TEST(InKey, ReturnsCharactersExtendedKeysAndNothingWhenTheScriptIsOver) {
   Harness h;
   h.backend.type("q\x03").press(NamedKey::PgDn);
@@ -96,6 +119,9 @@ TEST(TrapHandlers, RunOneAtATimeNeverInsideAnother) {
   h.pc.keyOn(kF7Trap);
   h.backend.typeAhead(NamedKey::F2).typeAhead(NamedKey::F7);
   h.pc.cls();
+  EXPECT_EQ(log, (std::vector<std::string>{"F2 begins", "F2 ends"}));
+  // One trapped key per poll of the keyboard: F7 runs at the next one.
+  EXPECT_EQ(h.pc.inkey(), "");
   EXPECT_EQ(log, (std::vector<std::string>{"F2 begins", "F2 ends", "F7"}));
 }
 
@@ -137,6 +163,8 @@ TEST(TrapHandlers, AHandlerThatChangesTheTrapsDecidesHowTheNextKeyIsTaken) {
   h.pc.keyOn(kF2Trap);
   h.backend.typeAhead(NamedKey::Down).typeAhead(NamedKey::F2).typeAhead(NamedKey::Down);
   h.pc.cls();
+  EXPECT_EQ(downs, 0);
+  EXPECT_EQ(h.pc.inkey(), "") << "the Down after F2 is trapped at the next poll";
   EXPECT_EQ(downs, 1);
   EXPECT_EQ(h.pc.inkey(), std::string("\0P", 2)) << "the Down before F2 was not trapped";
   h.backend.type("z");
