@@ -23,15 +23,17 @@ std::string_view programName(std::string_view programFile) {
   return programFile;
 }
 
-// Record n of the file. Zero bytes, which is what a file cut short reads as
-// past its end, count as blanks: a short file gives short texts, never texts
-// with NUL bytes that no path can hold.
+// Record n of the file. A file cut short reads as zero bytes past its end:
+// the zero bytes that run to the end of a record count as blanks, so that a
+// short file gives short texts, never texts ending in NUL bytes that no path
+// can hold. Zero bytes amid the record are the file's own and stay.
 formats::config::Bytes configurationRecord(platform::Pc& pc, int n) {
   const formats::RecordView stored = pc.getRecord(kFileHandle, n);
   formats::config::Bytes bytes;
   bytes.fill(' ');
-  std::copy_n(stored.begin(), std::min(stored.size(), bytes.size()), bytes.begin());
-  std::replace(bytes.begin(), bytes.end(), std::uint8_t{0}, std::uint8_t{' '});
+  const std::size_t length = std::min(stored.size(), bytes.size());
+  std::copy_n(stored.begin(), length, bytes.begin());
+  for (std::size_t i = length; i > 0 && bytes[i - 1] == 0; --i) bytes[i - 1] = ' ';
   return bytes;
 }
 

@@ -48,6 +48,15 @@ TEST(ConfigurationFaults, AFileCutInsideItsVersionTextIsOfNoVersion) {
   });
 }
 
+TEST(ConfigurationFaults, AZeroByteInsideTheVersionTextIsNoBlank) {
+  // Only the zero bytes past the end of a short file count as blanks.
+  expectUnusableConfiguration([](const test_support::TempDir& dir) {
+    std::string bytes = configurationFile();
+    bytes[68 + 25 + 7] = '\0';  // VERSION\0002.3A
+    dir.write(kConfigurationFile, bytes);
+  });
+}
+
 TEST(ConfigurationFaults, AFileCutInsideItsPeopleDirectoryGivesAShortDirectory) {
   // The file ends five bytes into record 4 ("PEOPL"): the people directory
   // is those five characters (the zeros past the end are no part of it),
