@@ -131,8 +131,7 @@ TEST_P(PrinterFaults, APrinterCommandThatFailsGivesTheErrorScreenAndAnOrderlyEnd
 INSTANTIATE_TEST_SUITE_P(FailingOrMissing, PrinterFaults,
                          testing::Values("|false", "|/nonexistent/printer"));
 
-// One key, then the wait until the screen shows what it did (keys sent in
-// one burst can reach the program's loop as one step).
+// One key, then the wait until the screen shows what it did.
 void pressAndWaitForChange(TmuxSession& tmux, std::string_view key) {
   const std::vector<std::string> before = tmux.screenWithAttributes();
   tmux.sendKeys({key});
