@@ -58,8 +58,9 @@ struct CtrlCCase {
   const char* what;
   const char* program;
   InstallationOptions installation;
-  bool withoutConfiguration;
-  const char* keys;  // typed once the program shows `ready`
+  std::string_view missing;       // a file of the installation taken away
+  std::string_view directoryFor;  // a file of the installation made a directory
+  const char* keys;               // typed once the program shows `ready`
   std::string_view ready;
   std::string_view wait;  // the wait that Ctrl-C ends
 };
@@ -71,7 +72,8 @@ TEST_P(CtrlCFaults, EndTheProgramAtOnceWithTheTerminalRestored) {
   const CtrlCCase& c = GetParam();
   test_support::TempDir dir;
   writeInstallation(dir, c.installation);
-  if (c.withoutConfiguration) fs::remove(dir.path() / kConfigurationFile);
+  if (!c.missing.empty()) fs::remove(dir.path() / c.missing);
+  if (!c.directoryFor.empty()) makeDirectoryInPlaceOf(dir, c.directoryFor);
   TmuxSession tmux = startInTerminal(c.program, dir.path());
   ASSERT_TRUE(tmux.waitForText(c.ready)) << tmux.screenText();
   tmux.type(c.keys);
@@ -87,23 +89,71 @@ constexpr InstallationOptions kProtected{.protection = true, .programFiles = fal
 INSTANTIATE_TEST_SUITE_P(
     InEachWait, CtrlCFaults,
     testing::Values(
-        CtrlCCase{"NumoMenu", "numo", kPlain, false, "", kNumoMenu, kNumoMenu},
-        CtrlCCase{"NumoHelpPause", "numo", kPlain, false, "72", kNumoMenu, "Press any key"},
-        CtrlCCase{"NumoDiskPrompt", "numo", kPlain, true, "", "NM2-FIG.CNF is not on this disk",
+        CtrlCCase{"NumoMenu", "numo", kPlain, {}, {}, "", kNumoMenu, kNumoMenu},
+        CtrlCCase{"NumoHelpPause", "numo", kPlain, {}, {}, "72", kNumoMenu, "Press any key"},
+        CtrlCCase{"NumoDiskPrompt",
+                  "numo",
+                  kPlain,
+                  kConfigurationFile,
+                  {},
+                  "",
+                  "NM2-FIG.CNF is not on this disk",
                   "any other key to exit this segment"},
-        CtrlCCase{"AnalysisMenu", "nm2-anl", kPlain, false, "", kAnalysisMenu, kAnalysisMenu},
-        CtrlCCase{"PasswordField", "nm2-anl", kProtected, false, "SEC",
-                  "Password protection implemented", "***"},
-        CtrlCCase{"DateEditor", "nm2-anl", kPlain, false, "2", kAnalysisMenu,
+        CtrlCCase{"NumoNoConfigurationPause",
+                  "numo",
+                  kPlain,
+                  kConfigurationFile,
+                  {},
+                  "x",
+                  "NM2-FIG.CNF is not on this disk",
+                  "Please find the configuration file"},
+        CtrlCCase{"NumoErrorScreenLine", "numo", kPlain, {}, kConfigurationFile, "", " 75", " 75"},
+        CtrlCCase{"AnalysisMenu", "nm2-anl", kPlain, {}, {}, "", kAnalysisMenu, kAnalysisMenu},
+        CtrlCCase{"PasswordField",
+                  "nm2-anl",
+                  kProtected,
+                  {},
+                  {},
+                  "SEC",
+                  "Password protection implemented",
+                  "***"},
+        CtrlCCase{"DateEditor",
+                  "nm2-anl",
+                  kPlain,
+                  {},
+                  {},
+                  "2",
+                  kAnalysisMenu,
                   "Date to start the analysis"},
-        CtrlCCase{"ListPicker", "nm2-anl", kPlain, false, "1", kAnalysisMenu,
+        CtrlCCase{"ListPicker",
+                  "nm2-anl",
+                  kPlain,
+                  {},
+                  {},
+                  "1",
+                  kAnalysisMenu,
                   "Select new person to work"},
-        CtrlCCase{"HardcopyQuestion", "nm2-anl", kPlain, false, "6", kAnalysisMenu,
+        CtrlCCase{"HardcopyQuestion",
+                  "nm2-anl",
+                  kPlain,
+                  {},
+                  {},
+                  "6",
+                  kAnalysisMenu,
                   "Hardcopy of multi day output? <Y/N>"},
-        CtrlCCase{"ReportPause", "nm2-anl", kPlain, false, "6n", kAnalysisMenu, "PRESS ANY KEY"},
-        CtrlCCase{"GraphItemSelection", "nm2-anl", kPlain, false, "3", kAnalysisMenu,
-                  "F10 = complete"},
-        CtrlCCase{"GraphPage", "nm2-anl", kPlain, false, "4", kAnalysisMenu, kGraphPageShown}),
+        CtrlCCase{"ReportPause", "nm2-anl", kPlain, {}, {}, "6n", kAnalysisMenu, "PRESS ANY KEY"},
+        CtrlCCase{
+            "GraphItemSelection", "nm2-anl", kPlain, {}, {}, "3", kAnalysisMenu, "F10 = complete"},
+        CtrlCCase{"GraphPage", "nm2-anl", kPlain, {}, {}, "4", kAnalysisMenu, kGraphPageShown},
+        CtrlCCase{"PersonnelAbortPause",
+                  "nm2-anl",
+                  kPlain,
+                  kPersonnelFile,
+                  {},
+                  "x",
+                  "DIETPRS.PRS is not on this disk",
+                  "Unable to open personnel file. Aborting"},
+        CtrlCCase{"AnalysisErrorScreenLine", "nm2-anl", kPlain, {}, kDataFile, "", " 75", " 75"}),
     [](const testing::TestParamInfo<CtrlCCase>& param) { return std::string(param.param.what); });
 
 class PrinterFaults : public testing::TestWithParam<const char*> {};
