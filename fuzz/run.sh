@@ -9,6 +9,8 @@
 #   fuzz/run.sh BUILD [SECONDS] [TARGET...]     (SECONDS default 25)
 #
 # The build: CC=clang CXX=clang++ cmake -S . -B build-fuzz -DNUMOLOG_FUZZ=ON
+# NUMOLOG_FUZZ_SEED fixes libFuzzer's random seed (CI sets it, so that a run
+# explores the same inputs every time, as far as its time allows).
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:?usage: fuzz/run.sh BUILD [SECONDS] [TARGET...]}
@@ -36,7 +38,8 @@ for target in "${targets[@]}"; do
   log="$build/fuzz/$target.log"
   start=$(date +%s.%N)
   "$build/fuzz/$target" -max_total_time="$seconds" -timeout="$per_input_timeout" \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/$target-" \
+    -rss_limit_mb=2048 -print_final_stats=1 ${NUMOLOG_FUZZ_SEED:+-seed="$NUMOLOG_FUZZ_SEED"} \
+    -artifact_prefix="$artifacts/$target-" \
     "$work" "$here/fuzz/corpus/$target" >"$log" 2>&1
   status=$?
   end=$(date +%s.%N)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/settings.hpp"
+#include "platform/terminal/core_dumps.hpp"
 #include "tools/data_tool.hpp"
 
 namespace {
@@ -20,6 +21,9 @@ tools::CivilDate systemDate() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Passwords typed at the prompt or piped in pass through memory that a
+  // core file would keep.
+  platform::terminal::disableCoreDumps();
   const std::vector<std::string> args(argv + 1, argv + argc);
   tools::StandardInputPasswords passwords;
   tools::ToolEnvironment env{std::cout, std::cerr, passwords,

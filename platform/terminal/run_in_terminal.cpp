@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/terminal/core_dumps.hpp"
 #include "platform/terminal/terminal_backend.hpp"
 #include "platform/unwind.hpp"
 
@@ -104,6 +105,8 @@ int runInTerminal(int argc, char** argv, ProgramMain program) {
                  name.c_str());
     return kNoTerminalStatus;
   }
+  // Typed passwords pass through memory that a core file would keep.
+  disableCoreDumps();
   const bool screenInherited = takeHandOffMark();
   int signal = 0;
   try {
