@@ -18,9 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::TmuxSession;
 
-#define SKIP_WITHOUT_TMUX() \
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
-
 const fs::path kBinDir = NUMOLOG_BIN_DIR;
 
 // An installation in a directory of its own: NM2-FIG.CNF with John as the

@@ -13,9 +13,6 @@ namespace {
 
 using test_support::TmuxSession;
 
-#define SKIP_WITHOUT_TMUX() \
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
-
 const std::filesystem::path kBinDir = NUMOLOG_BIN_DIR;
 const std::string kTitle = "NUMOLOG  VERSION 2.3A";
 const std::string kMenuTitle = "NUMOLOG VERSION 2.3A";

@@ -22,9 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::TmuxSession;
 
-#define SKIP_WITHOUT_TMUX() \
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
-
 const fs::path kBinDir = NUMOLOG_BIN_DIR;
 
 std::tm localNow() {

@@ -12,9 +12,6 @@ namespace {
 
 using test_support::TmuxSession;
 
-#define SKIP_WITHOUT_TMUX() \
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
-
 TEST(TmuxSession, ShowsOutputTakesTypedTextAndReportsTheExitStatus) {
   SKIP_WITHOUT_TMUX();
   TmuxSession tmux({"sh", "-c", "echo hello; read answer; echo \"got $answer\"; exit 3"});

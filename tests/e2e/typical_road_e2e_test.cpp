@@ -31,7 +31,7 @@ using test_support::TmuxSession;
 const fs::path kBinDir = NUMOLOG_BIN_DIR;
 
 #define SKIP_WITHOUT_PROGRAMS()                                                     \
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";           \
+  SKIP_WITHOUT_TMUX();                                                              \
   for (const char* program : {"numo", "nm2-anl", "nm2-data"}) {                     \
     if (!fs::exists(kBinDir / program)) GTEST_SKIP() << program << " is not built"; \
   }

@@ -17,9 +17,6 @@ namespace faults {
 
 using test_support::TmuxSession;
 
-#define SKIP_WITHOUT_TMUX() \
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
-
 inline const fs::path kBinDir = NUMOLOG_BIN_DIR;
 
 inline constexpr std::string_view kNumoMenu = "CENTRAL MENU";

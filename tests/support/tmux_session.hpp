@@ -23,6 +23,11 @@
 #include <utility>
 #include <vector>
 
+// Skips the running test when tmux is not installed (the end-to-end tests
+// need it; .ci/run installs it).
+#define SKIP_WITHOUT_TMUX() \
+  if (!::test_support::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
+
 namespace test_support {
 
 struct TmuxOptions {
