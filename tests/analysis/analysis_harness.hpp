@@ -19,7 +19,7 @@
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
 #include "tests/support/installation_fixture.hpp"
-#include "tests/support/screen_inspection.hpp"
+#include "tests/support/screen_reading.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace anl_test {

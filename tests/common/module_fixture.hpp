@@ -13,7 +13,7 @@
 #include "common/common_module.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
-#include "tests/support/screen_inspection.hpp"
+#include "tests/support/screen_reading.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace common::testing {

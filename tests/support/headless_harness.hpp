@@ -15,7 +15,7 @@
 
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
-#include "tests/support/screen_inspection.hpp"
+#include "tests/support/screen_reading.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace test_support {

@@ -1,4 +1,4 @@
-#include "tests/support/screen_inspection.hpp"
+#include "tests/support/screen_reading.hpp"
 
 #include <sstream>
 
