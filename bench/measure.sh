@@ -106,6 +106,18 @@ figure() {
     "$unit" "$verdict" "${detail:+  $detail}"
 }
 
+# move_figures WHAT MARK: the two figures of highlight moves marked MARK,
+# key to last byte (median) and bytes written (the most).
+move_figures() {
+  local what=$1 mark=$2
+  mapfile -t moves < <(values settle response_ms "$mark")
+  mapfile -t sizes < <(values settle bytes "$mark")
+  figure "$what highlight move: key to last byte" "$(listed "${moves[@]}" | median)" ms 1 \
+    "max $(listed "${moves[@]}" | maximum)"
+  figure "$what highlight move: bytes written" "$(listed "${sizes[@]}" | maximum)" bytes 300 \
+    "the most of ${#sizes[@]}"
+}
+
 # Steps that set the analysis range to the whole current year in the date
 # editors of menu item 2: the start date stepped down to 1 JAN, the stop
 # date up to 31 DEC, one key at a time (each step waits for its day number
@@ -188,18 +200,8 @@ figure "idle at the menu, 10 s" "$(values idle percent menu)" "%" 0.5
 figure "idle in the date editor, 10 s" "$(values idle percent editor)" "%" 0.5
 figure "idle at the report's pause, 10 s" "$(values idle percent pause)" "%" 0.5
 figure "idle in the person picker, 10 s" "$(values idle percent picker)" "%" 0.5
-mapfile -t moves < <(values settle response_ms menu-move)
-mapfile -t sizes < <(values settle bytes menu-move)
-figure "menu highlight move: key to last byte" "$(listed "${moves[@]}" | median)" ms 1 \
-  "max $(listed "${moves[@]}" | maximum)"
-figure "menu highlight move: bytes written" "$(listed "${sizes[@]}" | maximum)" bytes 300 \
-  "the most of ${#sizes[@]}"
-mapfile -t moves < <(values settle response_ms picker-move)
-mapfile -t sizes < <(values settle bytes picker-move)
-figure "picker highlight move: key to last byte" "$(listed "${moves[@]}" | median)" ms 1 \
-  "max $(listed "${moves[@]}" | maximum)"
-figure "picker highlight move: bytes written" "$(listed "${sizes[@]}" | maximum)" bytes 300 \
-  "the most of ${#sizes[@]}"
+move_figures menu menu-move
+move_figures picker picker-move
 mapfile -t moves < <(values until after_send_ms editor-step)
 figure "date editor step: key to its new date" "$(listed "${moves[@]}" | median)" ms 1 \
   "max $(listed "${moves[@]}" | maximum) over ${#moves[@]} steps"
@@ -241,12 +243,7 @@ presses '\e[B' 20
 steps+=(mark:- hwm send:2 mark:handoff 'until:Please put in your password' mark:- settle:50)
 probe "$bin/numo" "${steps[@]}"
 figure "idle at the menu, 10 s" "$(values idle percent menu)" "%" 0.5
-mapfile -t moves < <(values settle response_ms menu-move)
-mapfile -t sizes < <(values settle bytes menu-move)
-figure "menu highlight move: key to last byte" "$(listed "${moves[@]}" | median)" ms 1 \
-  "max $(listed "${moves[@]}" | maximum)"
-figure "menu highlight move: bytes written" "$(listed "${sizes[@]}" | maximum)" bytes 300 \
-  "the most of ${#sizes[@]}"
+move_figures menu menu-move
 figure "peak memory (VmHWM)" "$(peak_mib)" MiB 8
 printf '  %-44s %10s %-6s (no budget; key 2 to the password screen)\n' "hand-off to NM2-ANL" \
   "$(values until after_send_ms handoff)" ms
