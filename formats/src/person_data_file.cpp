@@ -1,9 +1,13 @@
 #include "formats/person_data_file.hpp"
 
+#include <stdexcept>
+
 namespace formats::person_data {
 namespace {
 constexpr std::size_t kFieldWidth = 2;
 constexpr std::size_t kVersion = 0, kVersionWidth = 12;
+constexpr std::size_t kYear = 12, kYearWidth = 4;
+constexpr int kFirstYear = 1000, kLastYear = 9999;
 
 std::size_t fieldOffset(int k) {
   return kFieldWidth * static_cast<std::size_t>(k - 1);
@@ -23,14 +27,31 @@ Bytes FieldRecord::encode() const {
 }
 
 VersionRecord VersionRecord::decode(RecordView record) {
-  return {textField(record, kVersion, kVersionWidth)};
+  return {textField(record, kVersion, kVersionWidth), textField(record, kYear, kYearWidth)};
 }
 
 Bytes VersionRecord::encode() const {
   Bytes bytes;
   bytes.fill(' ');
   putTextField(bytes, kVersion, kVersionWidth, versionText);
+  putTextField(bytes, kYear, kYearWidth, yearText);
   return bytes;
+}
+
+std::optional<int> VersionRecord::year() const {
+  if (yearText.size() != kYearWidth) return std::nullopt;
+  int value = 0;
+  for (const char c : yearText) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value < kFirstYear) return std::nullopt;
+  return value;
+}
+
+void VersionRecord::setYear(int year) {
+  if (year < kFirstYear || year > kLastYear) throw std::out_of_range("year out of range");
+  yearText = std::to_string(year);
 }
 
 }  // namespace formats::person_data

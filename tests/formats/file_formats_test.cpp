@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,56 @@ TEST(PersonDataFile, VersionRecord) {
   EXPECT_TRUE(formats::versionMatches("VERSION 2.9Z"));
   EXPECT_FALSE(formats::versionMatches("VERSION 3.0A"));
   EXPECT_FALSE(formats::versionMatches(std::string(12, '\0')));
+}
+
+TEST(PersonDataFile, TheYearOfTheDayRecordsSitsInBytes12To15OfTheVersionRecord) {
+  using formats::person_data::VersionRecord;
+  const std::string record = "VERSION 2.3A" + std::string("2026") + std::string(44, ' ');
+  const auto version = VersionRecord::decode(bytesOf(record));
+  EXPECT_EQ(version.versionText, "VERSION 2.3A");
+  EXPECT_EQ(version.year(), 2026);
+  const auto reencoded = version.encode();
+  EXPECT_EQ(std::string(reencoded.begin(), reencoded.end()), record);
+
+  // Files that predate the year: blanks, or the zeros of a missing record.
+  struct Case {
+    std::string yearBytes;
+    std::optional<int> year;
+  };
+  const Case cases[] = {{"    ", std::nullopt}, {std::string(4, '\0'), std::nullopt},
+                        {"20 6", std::nullopt}, {"0999", std::nullopt},
+                        {"1987", 1987},         {"9999", 9999}};
+  for (const auto& c : cases) {
+    const std::string bytes = "VERSION 2.3A" + c.yearBytes + std::string(44, ' ');
+    EXPECT_EQ(VersionRecord::decode(bytesOf(bytes)).year(), c.year) << c.yearBytes;
+  }
+
+  VersionRecord fresh{"VERSION 2.3A"};
+  EXPECT_EQ(fresh.year(), std::nullopt);
+  fresh.setYear(2027);
+  const auto encoded = fresh.encode();
+  EXPECT_EQ(std::string(encoded.begin() + 12, encoded.begin() + 16), "2027");
+  EXPECT_THROW(fresh.setYear(99999), std::out_of_range);
+}
+
+TEST(ConfigFile, InstallationSettingsSitInTheFirst58BytesOfRecord1) {
+  using formats::config::HeightUnit;
+  using formats::config::InstallationSettings;
+  using formats::config::WeightUnit;
+  const std::string record1 = "KGCM2" + std::string(53, ' ') + "JOHN    " + "  ";
+  const auto person = formats::config::DefaultPersonRecord::decode(bytesOf(record1));
+  const InstallationSettings metric = person.settings();
+  EXPECT_EQ(metric.weight, WeightUnit::Kilograms);
+  EXPECT_EQ(metric.height, HeightUnit::Centimetres);
+  EXPECT_EQ(metric.firstWeekday, 2);
+  EXPECT_EQ(metric.encode(), record1.substr(0, 58));
+
+  // Blank (older configurations) and values that are none of ours: the defaults.
+  for (const std::string& leading : {std::string(58, ' '), std::string(58, '\0'),
+                                    "kgcm9" + std::string(53, ' '), std::string("LB")}) {
+    EXPECT_EQ(InstallationSettings::decode(leading), InstallationSettings{});
+  }
+  EXPECT_EQ(InstallationSettings{}.encode(), "LBIN1" + std::string(53, ' '));
 }
 
 TEST(Password, StoredFormAddsTheOffsetToTheCapitalisedPaddedText) {

@@ -1,6 +1,7 @@
 // NM2-FIG.CNF: four records of 68 bytes, texts padded with blanks.
 //
-//   record 1: bytes 58-65 the default person's data file name
+//   record 1: bytes 0-57 the settings of the installation (below),
+//             58-65 the default person's data file name
 //   record 2: bytes 0-24 status text ("NOT CONFIGURED" until configured),
 //             25-49 version text, 50-57 master password (stored form),
 //             58-65 password protection switch ("Y" ...)
@@ -11,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "formats/record_bytes.hpp"
 
@@ -26,11 +28,33 @@ inline constexpr std::string_view kNotConfigured = "NOT CONFIGURED";
 
 using Bytes = std::array<std::uint8_t, kRecordLength>;
 
+enum class WeightUnit { Pounds, Kilograms };
+enum class HeightUnit { Inches, Centimetres };
+inline constexpr int kSunday = 1;  // first weekday numbers: 1 Sunday .. 7 Saturday
+inline constexpr int kSaturday = 7;
+
+// Record 1, bytes 0-57: what the sections need to know of the installation.
+//   bytes 0-1  weight unit: "LB" or "KG"
+//   bytes 2-3  height unit: "IN" or "CM"
+//   byte  4    the day a week starts on: "1" (Sunday) .. "7" (Saturday)
+//   bytes 5-57 blank
+// Blank bytes (a configuration that predates them), and any value that is
+// not one of these, read as pounds, inches and Sunday.
+struct InstallationSettings {
+  WeightUnit weight = WeightUnit::Pounds;
+  HeightUnit height = HeightUnit::Inches;
+  int firstWeekday = kSunday;
+  static InstallationSettings decode(std::string_view leading);  // the 58 bytes
+  std::string encode() const;                                    // 58 characters
+  friend bool operator==(const InstallationSettings&, const InstallationSettings&) = default;
+};
+
 struct DefaultPersonRecord {
-  std::string leading;        // bytes 0-57, written by the configuration program
+  std::string leading;        // bytes 0-57, the installation settings as stored
   std::string defaultPerson;  // bytes 58-65, as stored
   static DefaultPersonRecord decode(RecordView record);
   Bytes encode() const;
+  InstallationSettings settings() const { return InstallationSettings::decode(leading); }
 };
 
 struct StatusRecord {

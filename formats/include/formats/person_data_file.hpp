@@ -1,11 +1,13 @@
 // A person's data file (base name + ".PRS"): records of 60 bytes, each 30
 // signed 16-bit little-endian fields. Record d (1-366) is day number d,
 // record 367 the manual requirements, 371 the RDA requirements, 372 the
-// version record (bytes 0-11 the version text).
+// version record (bytes 0-11 the version text, 12-15 the year of the day
+// records as four digits, blank in files that predate it).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "formats/record_bytes.hpp"
@@ -32,8 +34,13 @@ struct FieldRecord {
 
 struct VersionRecord {
   std::string versionText;  // bytes 0-11, as stored
+  std::string yearText = {};  // bytes 12-15, as stored
   static VersionRecord decode(RecordView record);
   Bytes encode() const;
+  // The year of the day records; nullopt when bytes 12-15 are not four
+  // digits (blank in a file that predates the year, or zero bytes).
+  std::optional<int> year() const;
+  void setYear(int year);  // 1000 .. 9999
 };
 
 }  // namespace formats::person_data
