@@ -29,8 +29,8 @@ GraphRunInputs Nm2Anl::graphRunInputs() {
   in.itemLabel = itemLabel;
   in.rdaValues = rdaValues;
   in.manualValues = manualValues;
-  in.personName1 = personName1;
-  in.personName2 = personName2;
+  in.personName1 = personnel.personName1;
+  in.personName2 = personnel.personName2;
   in.lastOneDay = lastOneDay;
   in.startFirstSunday = startFirstSunday;
   in.readDayRecord = [this](int day) { return readDayRecord(day); };

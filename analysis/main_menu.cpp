@@ -55,14 +55,14 @@ void Nm2Anl::drawMainMenu() {
   showTitle();
   pc.locate(kPersonRow, 1);
   pc.print(" You are now working file on ");
-  if (personName1 == kNoOneSelected) {
+  if (personnel.personName1 == kNoOneSelected) {
     pc.color(colour::kRed, colour::kBlack);
   } else {
     pc.color(colour::kBlack, colour::kWhite);
   }
-  pc.print(personName1);
+  pc.print(personnel.personName1);
   pc.print(" ");
-  pc.printLine(personName2);
+  pc.printLine(personnel.personName2);
   pc.color(colour::kWhite, colour::kBlack);
   pc.printLine();
   pc.locate(kSectionTitleRow, kTitleColumn);
@@ -163,8 +163,8 @@ void Nm2Anl::runMainMenuChoice() {
 }
 
 bool Nm2Anl::personIsWorked() const {
-  return personName1 != kNoOneSelected && personName1 != kNoOneBeingWorked &&
-         personnelAccepted == "Y";
+  return personnel.personName1 != kNoOneSelected && personnel.personName1 != kNoOneBeingWorked &&
+         personnel.personnelAccepted == "Y";
 }
 
 // Restores the item under the highlight, moves by verticalStep (wrapping

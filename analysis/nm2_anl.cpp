@@ -2,7 +2,8 @@
 
 namespace analysis {
 
-Nm2Anl::Nm2Anl(common::CommonModule& commonModule) : common(commonModule), pc(commonModule.pc) {}
+Nm2Anl::Nm2Anl(common::CommonModule& commonModule)
+    : common(commonModule), pc(commonModule.pc), personnel(commonModule, kGeneralChannel) {}
 
 void Nm2Anl::run() {
   startUp();

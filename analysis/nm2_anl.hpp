@@ -11,16 +11,17 @@
 #include <string_view>
 
 #include "common/common_module.hpp"
+#include "common/personnel.hpp"
 #include "formats/person_data_file.hpp"
-#include "formats/personnel_file.hpp"
 #include "platform/pc.hpp"
 
 namespace analysis {
 
 struct GraphRunInputs;
 
-// The person names that mean nobody can be worked.
-inline constexpr std::string_view kNoOneSelected = "NO ONE SELECTED";
+// The person names that mean nobody can be worked: nobody taken, and a
+// person taken whose data file cannot be used.
+using common::kNoOneSelected;
 inline constexpr std::string_view kNoOneBeingWorked = "N0 ONE BEING WORKED";  // digit zero
 
 // The general-purpose file handle: the personnel file, then the person's
@@ -43,12 +44,8 @@ class Nm2Anl {
   common::CommonModule& common;
   platform::Pc& pc;
 
-  // ---- The person being worked ----
-  std::string personName1;
-  std::string personName2;
-  std::string personFile;  // base name of the data file, at most 8 characters
-  int personRecord = 0;
-  std::string personnelAccepted = "N";
+  // ---- The person being worked and the personnel file ----
+  common::Personnel personnel;
 
   // ---- The analysis range (day numbers within their own year) ----
   int startDay = 0;
@@ -77,10 +74,6 @@ class Nm2Anl {
   std::string mainMenuKey;
   int mainMenuChoice = 0;
 
-  // ---- The personnel file ----
-  std::array<std::string, formats::personnel::kMaxRecords + 1> personList{};  // index 1-101
-  long recordCount = 0;  // the header number as read
-
   // ---- The person's data file: requirements, index 1-24 ----
   std::array<int, formats::person_data::kItemCount + 1> manualValues{};
   std::array<int, formats::person_data::kItemCount + 1> rdaValues{};
@@ -100,17 +93,9 @@ class Nm2Anl {
   bool personIsWorked() const;
   void showTitle();
 
-  // ---- Personnel file and person selection ----
-  void openPersonnelFile();
+  // ---- Person selection: the person taken, then the data file ----
   void searchDefaultPerson();
   void selectPerson();
-  void takePerson(const formats::personnel::PersonRecord& person);
-  // Record n of the open personnel file; zero bytes (past the end of the
-  // file) read as blanks.
-  formats::personnel::PersonRecord readPersonnelRecord(long recordNumber);
-  // The records that are listed and searched: 1 to recordCount, at most 101;
-  // none when the header count is not a number or below 1.
-  int listedRecordCount() const;
 
   // ---- The person's data file ----
   void openPersonDataFile();
@@ -131,12 +116,9 @@ class Nm2Anl {
   // Steps shared by opening a data file and taking it up again: the name
   // check, the file check and the open. False when the file is not usable.
   bool openDataFileChannel();
-  // The bytes of record n of the personnel file, zero bytes made blanks.
-  formats::personnel::Bytes personnelRecordBytes(long recordNumber);
   // Leaving item 1 without a new person: the personnel file is closed and
   // the previous person's data file is opened again on the general handle.
   void keepPreviousPerson();
-  void rejectPassword();
 
   bool personDataOpen_ = false;  // the data file of the person worked is on the general handle
 };

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The run may have stopped inside the taking of a person, where the
   // data file name is still blank-padded.
   if (program.personIsWorked()) {
-    const std::string personFile = formats::trimRight(program.personFile);
+    const std::string personFile = formats::trimRight(program.personnel.personFile);
     require(personFile == "JSMITH" || personFile == "MARY",
             "a person worked is one of the personnel file");
   }

@@ -9,8 +9,8 @@ namespace person_data = formats::person_data;
 void Nm2Anl::openPersonDataFile() {
   // A data file that cannot be used: nobody is worked.
   if (!openDataFileChannel()) {
-    personName1 = std::string(kNoOneBeingWorked);
-    personName2.clear();
+    personnel.personName1 = std::string(kNoOneBeingWorked);
+    personnel.personName2.clear();
     return;
   }
 
@@ -24,8 +24,8 @@ void Nm2Anl::openPersonDataFile() {
     common.versionMismatch = 1;
   }
   if (common.versionMismatch == 1) {
-    personName1 = std::string(kNoOneSelected);
-    personName2 = "  Bad Version for selected name";
+    personnel.personName1 = std::string(kNoOneSelected);
+    personnel.personName2 = "  Bad Version for selected name";
     return;
   }
 
@@ -45,8 +45,8 @@ void Nm2Anl::openPersonDataFile() {
 // name becomes part of a path. Any other name counts as a file that cannot
 // be found, and the file system is not asked about it.
 bool Nm2Anl::openDataFileChannel() {
-  if (!formats::personnel::isPlainBaseName(personFile)) return false;
-  const std::string fileName = personFile + std::string(person_data::kExtension);
+  if (!formats::personnel::isPlainBaseName(personnel.personFile)) return false;
+  const std::string fileName = personnel.personFile + std::string(person_data::kExtension);
   common.searchDir = common.peopleDir;
   common.searchName = fileName;
   common.checkFileExists();

@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       looked.ends_with(extension) &&
       formats::personnel::isPlainBaseName(looked.substr(0, looked.size() - extension.size()));
   require(ownFile || dataFile, "a data file is looked for only by a plain base name");
-  require(program.listedRecordCount() >= 0 &&
-              program.listedRecordCount() <= formats::personnel::kMaxRecords,
+  require(program.personnel.listedRecordCount() >= 0 &&
+              program.personnel.listedRecordCount() <= formats::personnel::kMaxRecords,
           "the person list keeps to its 101 entries");
   return 0;
 }

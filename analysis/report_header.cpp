@@ -35,9 +35,9 @@ void writeReportHeader(Nm2Anl& anl, platform::OutputChannel& out) {
 }
 
 void writePersonName(const Nm2Anl& anl, platform::OutputChannel& out) {
-  out.print(anl.personName1);
+  out.print(anl.personnel.personName1);
   out.print(" ");
-  out.print(anl.personName2);
+  out.print(anl.personnel.personName2);
   out.tab(kDateColumn);
 }
 

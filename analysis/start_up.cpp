@@ -31,8 +31,8 @@ void Nm2Anl::startUp() {
   common.showStatus("Checking Configuration File");
   common.readConfiguration();
   common.showStatus("Reading variables");
-  personName1 = std::string(kNoOneSelected);
-  personName2.clear();
+  personnel.personName1 = std::string(kNoOneSelected);
+  personnel.personName2.clear();
 
   // The search runs before the configuration verdict is acted on.
   searchDefaultPerson();

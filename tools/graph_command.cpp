@@ -152,8 +152,8 @@ person_data::FieldRecord recordOf(const PersonAccess& access, int n) {
 void takeRequest(analysis::Nm2Anl& anl, const PersonAccess& access, const GraphRequest& request) {
   anl.itemCount = kItemCount;
   anl.fillItemTables();
-  anl.personName1 = formats::trimRight(access.person.name1);
-  anl.personName2 = formats::trimRight(access.person.name2);
+  anl.personnel.personName1 = formats::trimRight(access.person.name1);
+  anl.personnel.personName2 = formats::trimRight(access.person.name2);
   const auto manual = recordOf(access, person_data::kManualRecord);
   const auto rda = recordOf(access, person_data::kRdaRecord);
   for (std::size_t k = 1; k <= kItemCount; ++k) {

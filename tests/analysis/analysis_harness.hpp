@@ -19,6 +19,7 @@
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
 #include "tests/support/installation_fixture.hpp"
+#include "tests/support/key_script.hpp"
 #include "tests/support/screen_reading.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -30,12 +31,14 @@ using platform::headless::Outcome;
 
 using test_support::Configuration;
 using test_support::DataFile;
+using test_support::Key;
 using test_support::kStoredBlanks;
 using test_support::kStoredMaster;
 using test_support::kStoredSecret;
 using test_support::Person;
 using test_support::personnelBytes;
 using test_support::record68;
+using test_support::script;
 
 // The day values that tell the two standard persons' files apart.
 inline constexpr int kJohnDay5Calories = 2100;
@@ -51,24 +54,6 @@ inline DataFile marysData() {
   DataFile data;
   data.field(5, 4, kMaryDay5Calories);
   return data;
-}
-
-// One scripted key: typed characters or a named key.
-struct Key {
-  Key(const char* typed) : text(typed) {}  // NOLINT: a table of keys reads best unwrapped
-  Key(NamedKey key) : named(key) {}        // NOLINT
-  std::string text;
-  std::optional<NamedKey> named;
-};
-
-inline void script(platform::headless::HeadlessBackend& backend, const std::vector<Key>& keys) {
-  for (const Key& key : keys) {
-    if (key.named) {
-      backend.press(*key.named);
-    } else {
-      backend.type(key.text);
-    }
-  }
 }
 
 // A screen observer that keeps every character written, in order, so that

@@ -66,12 +66,12 @@ TEST_P(DataFileVersion, DecidesWhetherThePersonIsWorked) {
   run.writeData("JOHN", data);
   ASSERT_EQ(run.run().kind, Outcome::Kind::OutOfKeys);
   if (c.accepted) {
-    EXPECT_EQ(run.anl().personName1, "John");
+    EXPECT_EQ(run.anl().personnel.personName1, "John");
     EXPECT_TRUE(run.anl().personIsWorked());
     EXPECT_EQ(run.row(6), " You are now working file on John Smith");
   } else {
-    EXPECT_EQ(run.anl().personName1, "NO ONE SELECTED");
-    EXPECT_EQ(run.anl().personName2, "  Bad Version for selected name");
+    EXPECT_EQ(run.anl().personnel.personName1, "NO ONE SELECTED");
+    EXPECT_EQ(run.anl().personnel.personName2, "  Bad Version for selected name");
     EXPECT_FALSE(run.anl().personIsWorked());
     EXPECT_EQ(run.common().versionMismatch, 1);
     EXPECT_EQ(run.row(6),
@@ -96,8 +96,8 @@ TEST(PersonDataFile, MissingAndGivenUpLeavesNobodyBeingWorked) {
   run.keys().type(kGiveUp);
   ASSERT_EQ(run.run().kind, Outcome::Kind::OutOfKeys);
   EXPECT_TRUE(written.contains("JOHN.PRS is not on this disk"));
-  EXPECT_EQ(run.anl().personName1, "N0 ONE BEING WORKED");
-  EXPECT_EQ(run.anl().personName2, "");
+  EXPECT_EQ(run.anl().personnel.personName1, "N0 ONE BEING WORKED");
+  EXPECT_EQ(run.anl().personnel.personName2, "");
   EXPECT_FALSE(run.anl().personIsWorked());
   EXPECT_EQ(run.row(6), " You are now working file on N0 ONE BEING WORKED");
   EXPECT_TRUE(colouredAs(run, 6, 30, 49, 0, 7));
@@ -105,7 +105,7 @@ TEST(PersonDataFile, MissingAndGivenUpLeavesNobodyBeingWorked) {
   // Leaving item 1 does not bring a refused file back.
   run.keys().press(NamedKey::Escape);
   ASSERT_EQ(run.menuItem(&analysis::Nm2Anl::selectPerson).kind, Outcome::Kind::Ended);
-  EXPECT_EQ(run.anl().personName1, "N0 ONE BEING WORKED");
+  EXPECT_EQ(run.anl().personnel.personName1, "N0 ONE BEING WORKED");
 }
 
 // A data-file name from the personnel file becomes part of a path only
@@ -121,8 +121,8 @@ TEST_P(DataFileName, ThatIsNoPlainBaseNameIsNeverLookedUp) {
   run.configure({.defaultPerson = record68({{0, GetParam()}}).substr(0, 8)});
   const WrittenText& written = run.recordWrittenText();
   ASSERT_EQ(run.run().kind, Outcome::Kind::OutOfKeys);
-  EXPECT_EQ(run.anl().personRecord, 2);
-  EXPECT_EQ(run.anl().personName1, "N0 ONE BEING WORKED");
+  EXPECT_EQ(run.anl().personnel.personRecord, 2);
+  EXPECT_EQ(run.anl().personnel.personName1, "N0 ONE BEING WORKED");
   EXPECT_FALSE(run.anl().personIsWorked());
   EXPECT_FALSE(written.contains("is not on this disk"));
 }

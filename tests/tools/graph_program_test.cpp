@@ -137,7 +137,7 @@ TEST_F(GraphProgramTest, TheImageIsTheProgramsGraphicsScreenForTheSameItemAndRan
     AnalysisProgram program(dir, c.today);
     program.keys().type("DEMO\r");
     ASSERT_EQ(program.call(&analysis::Nm2Anl::startUp).kind, Outcome::Kind::Ended);
-    ASSERT_EQ(program.anl().personName1, "ALEX");
+    ASSERT_EQ(program.anl().personnel.personName1, "ALEX");
     for (const NamedKey key : c.startKeys) program.keys().press(key);
     program.keys().press(NamedKey::Enter).press(NamedKey::Enter);
     ASSERT_EQ(program.call(&analysis::Nm2Anl::setAnalysisRange).kind, Outcome::Kind::Ended);

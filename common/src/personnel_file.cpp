@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "analysis/nm2_anl.hpp"
+#include "common/personnel.hpp"
 #include "formats/record_bytes.hpp"
 #include "formats/version.hpp"
 
-namespace analysis {
+namespace common {
 namespace personnel = formats::personnel;
 
 namespace {
@@ -15,15 +15,18 @@ constexpr long kHeaderRecord = 1;
 constexpr long kFirstPersonRecord = 2;
 }  // namespace
 
-void Nm2Anl::openPersonnelFile() {
+Personnel::Personnel(CommonModule& commonModule, int fileChannel)
+    : common(commonModule), pc(commonModule.pc), channel(fileChannel) {}
+
+void Personnel::openPersonnelFile() {
   // The file check for DIETPRS.PRS in the people directory.
-  pc.close(kGeneralChannel);
+  pc.close(channel);
   common.searchDir = common.peopleDir;
   common.searchName = std::string(personnel::kFileName);
   common.checkFileExists();
   // An open that fails after the check found the file ends the same way.
   if (common.locateResult != 0 ||
-      !pc.open(kGeneralChannel, common.peopleDir + std::string(personnel::kFileName),
+      !pc.open(channel, common.peopleDir + std::string(personnel::kFileName),
                personnel::kRecordLength)) {
     pc.cls();
     pc.printLine("Unable to open personnel file. Aborting");
@@ -60,15 +63,14 @@ void Nm2Anl::openPersonnelFile() {
   std::fill(personList.begin() + listed + 1, personList.end(), std::string());
 }
 
-void Nm2Anl::searchDefaultPerson() {
+bool Personnel::searchDefaultPerson() {
   openPersonnelFile();
   if (personnelAccepted != "Y") {
     pc.printLine("INVALID PERSONNEL FILE");
     common.waitForKeyWithPrompt();
   }
 
-  const auto header = personnel::HeaderRecord::decode(personnelRecordBytes(kHeaderRecord));
-  recordCount = personnel::parseRecordCount(header.recordCountText).value_or(0);
+  readRecordCount();
   common.showStatus("Searching for default individual to work");
 
   // The whole list is scanned: of several persons with the same data file
@@ -78,24 +80,29 @@ void Nm2Anl::searchDefaultPerson() {
   for (int n = static_cast<int>(kFirstPersonRecord); n <= listed; ++n) {
     if (readPersonnelRecord(n).dataFile == common.defaultPerson) personRecord = n;
   }
-  if (personRecord == 0) return;
-  takePerson(readPersonnelRecord(personRecord));
+  if (personRecord == 0) return false;
+  return takePerson(readPersonnelRecord(personRecord));
 }
 
-personnel::PersonRecord Nm2Anl::readPersonnelRecord(long recordNumber) {
+personnel::PersonRecord Personnel::readPersonnelRecord(long recordNumber) {
   return personnel::PersonRecord::decode(personnelRecordBytes(recordNumber));
 }
 
-personnel::Bytes Nm2Anl::personnelRecordBytes(long recordNumber) {
-  const formats::RecordView stored = pc.getRecord(kGeneralChannel, recordNumber);
+int Personnel::listedRecordCount() const {
+  return static_cast<int>(std::clamp<long>(recordCount, 0, personnel::kMaxRecords));
+}
+
+void Personnel::readRecordCount() {
+  const auto header = personnel::HeaderRecord::decode(personnelRecordBytes(kHeaderRecord));
+  recordCount = personnel::parseRecordCount(header.recordCountText).value_or(0);
+}
+
+personnel::Bytes Personnel::personnelRecordBytes(long recordNumber) {
+  const formats::RecordView stored = pc.getRecord(channel, recordNumber);
   personnel::Bytes bytes{};
   std::copy_n(stored.begin(), std::min(stored.size(), bytes.size()), bytes.begin());
   std::replace(bytes.begin(), bytes.end(), std::uint8_t{0}, std::uint8_t{' '});
   return bytes;
 }
 
-int Nm2Anl::listedRecordCount() const {
-  return static_cast<int>(std::clamp<long>(recordCount, 0, personnel::kMaxRecords));
-}
-
-}  // namespace analysis
+}  // namespace common

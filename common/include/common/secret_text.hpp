@@ -3,10 +3,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "common/secure_wipe.hpp"
 
-namespace analysis {
+namespace common {
 
 struct SecretText {
   std::string text;
@@ -21,4 +22,4 @@ struct SecretText {
   void wipe() noexcept { common::wipe(text); }
 };
 
-}  // namespace analysis
+}  // namespace common
