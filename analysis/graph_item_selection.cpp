@@ -37,7 +37,7 @@ class SelectionPage {
   }
 
   void run() {
-    common_.selectionComplete = "N";
+    common_.selectionComplete = false;
     pc_.cls();
     pc_.locate(kHintRow, kHintColumn);
     setColors(kHintColors);
@@ -74,7 +74,7 @@ class SelectionPage {
         c = static_cast<unsigned char>(key[0]);
         break;
       }
-      if (common_.selectionComplete == "Y") return false;
+      if (common_.selectionComplete) return false;
       if (common_.verticalStep != 0) {
         vertical = common_.verticalStep;
         break;

@@ -164,7 +164,7 @@ void Nm2Anl::runMainMenuChoice() {
 
 bool Nm2Anl::personIsWorked() const {
   return personnel.personName1 != kNoOneSelected && personnel.personName1 != kNoOneBeingWorked &&
-         personnel.personnelAccepted == "Y";
+         personnel.personnelAccepted;
 }
 
 // Restores the item under the highlight, moves by verticalStep (wrapping

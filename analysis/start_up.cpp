@@ -38,11 +38,11 @@ void Nm2Anl::startUp() {
   searchDefaultPerson();
 
   // Without a current configuration NM2-ANL goes back to NUMO.
-  if (common.configFound != "Y") {
+  if (!common.configFound) {
     pc.printLine(" no Configuration file");
     returnToCentralMenu();
   }
-  if (common.configCurrent != "Y") {
+  if (!common.configCurrent) {
     pc.printLine(" Configuration file is non current version");
     returnToCentralMenu();
   }

@@ -64,7 +64,7 @@ void Numo::dispatch() {
 
   // The data sections need a configuration file that is there and
   // current; the warning lines say why they are refused.
-  if (menuChoice <= kLastDataItem && (common.configFound != "Y" || common.configCurrent != "Y")) {
+  if (menuChoice <= kLastDataItem && (!common.configFound || !common.configCurrent)) {
     return;
   }
 

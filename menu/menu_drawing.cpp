@@ -51,7 +51,7 @@ void Numo::drawMenu() {
   // highlight goes to item 8.
   pc.color(kWhite, kBlack);
   pc.screenMode(kTextMode);
-  selectedItem = common.configured == "Y" ? 0 : kUtilitiesItem;
+  selectedItem = common.configured ? 0 : kUtilitiesItem;
   pc.cls();
 
   // The title line has one blank between the names: the one that
@@ -115,7 +115,7 @@ void Numo::drawMenu() {
 
   // The warning overwrites the directory lines; what lies beyond its
   // texts on rows 20 and 21 stays.
-  if (common.configured != "Y") {
+  if (!common.configured) {
     pc.locate(kDirectoriesRow, 1);
     pc.color(kRed, kWhite);
     pc.printLine("The program has not been configured.  It will be unable to find");

@@ -48,13 +48,13 @@ void Numo::startUp() {
 
   // The configuration file.
   common.showStatus("Checking Configuration File");
-  common.configured = "N";
+  common.configured = false;
   common.readConfiguration();
 
   // A missing file gives both messages: the reader leaves both flags
-  // at "N". The menu clears them at once; its warning lines stay.
-  if (common.configFound != "Y") pc.printLine(" no Configuration file");
-  if (common.configCurrent != "Y") pc.printLine(" Configuration file is non current version");
+  // false. The menu clears them at once; its warning lines stay.
+  if (!common.configFound) pc.printLine(" no Configuration file");
+  if (!common.configCurrent) pc.printLine(" Configuration file is non current version");
 }
 
 }  // namespace menu

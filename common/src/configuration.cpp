@@ -41,19 +41,19 @@ formats::config::Bytes configurationRecord(platform::Pc& pc, int n) {
 
 void CommonModule::readConfiguration() {
   namespace config = formats::config;
-  configCurrent = "N";
-  configFound = "N";
+  configCurrent = false;
+  configFound = false;
   openConfiguration();
-  configFound = locateResult == 0 ? "Y" : "N";
-  if (configFound != "Y") {
+  configFound = locateResult == 0;
+  if (!configFound) {
     showMissingConfigurationWarning();
     if (program == ProgramKind::Analysis) {
       pc.run(programName(menuProgram));
     } else {
       waitForKeyWithPrompt();
     }
-    configFound = "N";
-    configCurrent = "N";
+    configFound = false;
+    configCurrent = false;
     return;
   }
 
@@ -61,10 +61,10 @@ void CommonModule::readConfiguration() {
       config::StatusRecord::decode(configurationRecord(pc, config::kStatusRecord)).versionText;
   if (!formats::versionMatches(fileVersionText, versionText)) versionMismatch = 1;
   if (versionMismatch == 1) {
-    configCurrent = "N";
+    configCurrent = false;
     return;
   }
-  configCurrent = "Y";
+  configCurrent = true;
 
   {
     const auto status =
@@ -77,7 +77,7 @@ void CommonModule::readConfiguration() {
           .defaultPerson;
   const std::string statusText =
       config::StatusRecord::decode(configurationRecord(pc, config::kStatusRecord)).statusText;
-  if (statusText.find(config::kNotConfigured) == std::string::npos) configured = "Y";
+  if (statusText.find(config::kNotConfigured) == std::string::npos) configured = true;
   foodDir = formats::trimBoth(
       config::DirectoryRecord::decode(configurationRecord(pc, config::kFoodDirRecord)).directory);
   peopleDir = formats::trimBoth(

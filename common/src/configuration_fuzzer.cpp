@@ -49,9 +49,9 @@ void readAs(common::ProgramKind kind, const fuzz_support::ScratchDirectory& scra
       platform::headless::run(pc, [&](platform::Pc&) { module.readConfiguration(); });
   require(outcome.kind == platform::headless::Outcome::Kind::Ended && outcome.exitCode == 0,
           "a readable configuration is read without a dialogue");
-  require(module.configFound == "Y", "the file is found");
+  require(module.configFound, "the file is found");
   const bool current = formats::versionMatches(storedVersionText(file));
-  require((module.configCurrent == "Y") == current, "current exactly when the version matches");
+  require(module.configCurrent == current, "current exactly when the version matches");
   if (!current) {
     require(module.peopleDir.empty() && module.foodDir.empty(),
             "nothing past the version is read from a file of another version");
@@ -64,7 +64,6 @@ void readAs(common::ProgramKind kind, const fuzz_support::ScratchDirectory& scra
   require(trimmed(module.foodDir) && module.foodDir.size() <= kDirectoryWidth,
           "the food directory is trimmed and fits its field");
   require(trimmed(module.passwordProtection), "the protection switch is trimmed");
-  require(module.configured == "Y" || module.configured == "N", "configured is a flag");
 }
 
 }  // namespace

@@ -118,19 +118,19 @@ class DateEditor {
     pc_.print("Press <CR> to indicate the date is correct");
 
     // The editor's own hint lines: no F2 line and no request for NUM Lock off.
-    const bool dedicatedPad = m_.arrowPadMode == "Y";
+    const bool dedicatedPad = m_.arrowPadMode;
     pc_.locate(kPadHintRow, 1);
     pc_.print(dedicatedPad ? "Use dedicated arrow pad" : "Use arrows on Numeric Pad");
     pc_.locate(kNumLockHintRow, kLockHintColumn);
-    if (dedicatedPad && m_.numLockOn == "N") {
+    if (dedicatedPad && !m_.numLockOn) {
       color(kRequest);
       pc_.print("Please put ");
     } else {
       color(kReminder);
     }
-    if (m_.arrowPadMode != "N") pc_.printLine("NUM Lock on");
+    if (dedicatedPad) pc_.printLine("NUM Lock on");
     pc_.locate(kCapsLockHintRow, kLockHintColumn);
-    if (dedicatedPad && m_.capsLockOn == "Y") {
+    if (dedicatedPad && m_.capsLockOn) {
       color(kRequest);
       pc_.print("Please put ");
     } else {

@@ -43,7 +43,7 @@ void replaceEntry(std::string& entry, std::string_view text) {
 
 void CommonModule::inputField(std::string& entry, const int& maxLength, const int& stopWhenFull,
                               const int& numberMode, int& numberError, const std::string& exitKeys,
-                              const std::string& upperCase) {
+                              bool upperCase) {
   const bool numbers = numberMode == 1;
   int count = 0;
   // Room for what may be typed, so that the entry is not moved (leaving a
@@ -63,7 +63,7 @@ void CommonModule::inputField(std::string& entry, const int& maxLength, const in
       numberError = numberCheck(entry);
       return;
     }
-    if (upperCase == "Y") key::upperCaseFirst(typed);
+    if (upperCase) key::upperCaseFirst(typed);
     if (numbers && exitKeys.find(typed) != std::string::npos) {
       replaceEntry(entry, typed);
       return;
@@ -95,7 +95,7 @@ void CommonModule::inputField(std::string& entry, const int& maxLength, const in
       }
       continue;
     }
-    pc.print(fieldMasked == "Y" ? kMaskCharacter : std::string_view(typed));
+    pc.print(fieldMasked ? kMaskCharacter : std::string_view(typed));
     ++count;
     entry += typed;
   }

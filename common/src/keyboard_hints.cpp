@@ -17,7 +17,7 @@ constexpr int kLockColumn = 27;
 }  // namespace
 
 void CommonModule::showKeyboardHints(const HintRows& rows) {
-  const bool dedicatedPad = arrowPadMode == "Y";
+  const bool dedicatedPad = arrowPadMode;
 
   pc.color(kPadLineColor);
   pc.locate(rows.a, 1);
@@ -25,7 +25,7 @@ void CommonModule::showKeyboardHints(const HintRows& rows) {
   pc.locate(rows.b, kF2Column);
   pc.printLine("F2 change arrow pad");
   pc.locate(rows.n, kLockColumn);
-  if (dedicatedPad && numLockOn == "N") {
+  if (dedicatedPad && !numLockOn) {
     pc.color(kRequestColor, kBackground);
     pc.print("Please put ");
   } else {
@@ -37,16 +37,16 @@ void CommonModule::showKeyboardHints(const HintRows& rows) {
   pc.locate(rows.a, 1);
   if (!dedicatedPad) pc.printLine("Use arrows on Numeric Pad");
   pc.locate(rows.n, kLockColumn);
-  if (arrowPadMode == "N" && numLockOn == "Y") {
+  if (!dedicatedPad && numLockOn) {
     pc.color(kRequestColor, kBackground);
     pc.print("Please Put ");
   } else {
     pc.color(kReminderColor, kBackground);
   }
-  if (arrowPadMode == "N") pc.printLine("Num Lock Off");
+  if (!dedicatedPad) pc.printLine("Num Lock Off");
 
   pc.locate(rows.c, kLockColumn);
-  if (capsLockOn == "Y") {
+  if (capsLockOn) {
     pc.color(kRequestColor, kBackground);
     pc.print("Please put ");
   } else {

@@ -38,23 +38,20 @@ constexpr UserKey kUserKeys[] = {
 }  // namespace
 
 void CommonModule::readKeyboardState() {
-  enhancedKeyboard = "N";
-  numLockOn = "N";
-  capsLockOn = "N";
-  if (pc.peek(kBiosSegment, kKeyboardTypeOffset) & kEnhancedKeyboardBit) enhancedKeyboard = "Y";
+  enhancedKeyboard = (pc.peek(kBiosSegment, kKeyboardTypeOffset) & kEnhancedKeyboardBit) != 0;
   const std::uint8_t flags = pc.peek(kBiosSegment, kKeyboardFlagsOffset);
-  if (flags & platform::keyflag::kNumLock) numLockOn = "Y";
-  if (flags & platform::keyflag::kCapsLock) capsLockOn = "Y";
+  numLockOn = (flags & platform::keyflag::kNumLock) != 0;
+  capsLockOn = (flags & platform::keyflag::kCapsLock) != 0;
 }
 
 void CommonModule::chooseArrowPadMode() {
-  arrowPadMode = enhancedKeyboard != "Y" ? "N" : "Y";
+  arrowPadMode = enhancedKeyboard;
 }
 
 void CommonModule::setUpKeys() {
   for (int t = kFirstTrap; t <= kLastTrap; ++t) pc.keyOff(t);
 
-  const std::uint8_t flags = arrowPadMode == "Y" ? kDedicatedPadFlags : kNumericPadFlags;
+  const std::uint8_t flags = arrowPadMode ? kDedicatedPadFlags : kNumericPadFlags;
   for (const UserKey& key : kUserKeys) pc.defineUserKey(key.trap, flags, key.scanCode);
 
   // Each handler assigns its values in the order of the key-code table and
@@ -62,7 +59,7 @@ void CommonModule::setUpKeys() {
   pc.onKey(trap::kF2, [this] { f2Handler(); });
   pc.onKey(trap::kF7, [this] { lastTrappedKey = trapped::kF7; });
   pc.onKey(trap::kF10, [this] {
-    selectionComplete = "Y";
+    selectionComplete = true;
     lastTrappedKey = trapped::kF10;
   });
   pc.onKey(trap::kUp, [this] {
@@ -92,14 +89,11 @@ void CommonModule::setUpKeys() {
 
 void CommonModule::f2Handler() {
   lastTrappedKey = trapped::kF2;
-  if (enhancedKeyboard == "N") {
+  if (!enhancedKeyboard) {
     // Without a separate cursor pad there is nothing to switch to.
-    arrowPadMode = "N";
-  } else if (arrowPadMode == "Y") {
-    arrowPadMode = "N";
-    setUpKeys();
-  } else if (arrowPadMode == "N") {
-    arrowPadMode = "Y";
+    arrowPadMode = false;
+  } else {
+    arrowPadMode = !arrowPadMode;
     setUpKeys();
   }
 }

@@ -28,7 +28,7 @@ constexpr ColourPair kBody{colour::kRed, colour::kCyan};
 constexpr ColourPair kHighlight{colour::kCyan, colour::kRed};
 
 const std::string kAbortEntry = "A";
-const std::string kUpperCase = "Y";
+constexpr bool kUpperCase = true;
 
 // The window of one call.
 class PickerWindow {

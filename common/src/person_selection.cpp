@@ -30,7 +30,7 @@ int Personnel::pickPerson(std::string_view heading) {
   pc.keyOn(trap::kDown);
   pc.close(channel);
   openPersonnelFile();
-  if (personnelAccepted != "Y") {
+  if (!personnelAccepted) {
     pc.printLine("INVALID PERSONNEL FILE");
     pc.lineInput("? ");
     pc.close(channel);

@@ -45,9 +45,8 @@ void Personnel::openPersonnelFile() {
   }
 
   // A file of another version: the list is left as it was.
-  personnelAccepted = "Y";
-  if (common.versionMismatch == 1) {
-    personnelAccepted = "N";
+  personnelAccepted = common.versionMismatch != 1;
+  if (!personnelAccepted) {
     pc.printLine("Incompatible Version of Individual's Data File");
     common.waitForKeyWithPrompt();
     return;
@@ -65,7 +64,7 @@ void Personnel::openPersonnelFile() {
 
 bool Personnel::searchDefaultPerson() {
   openPersonnelFile();
-  if (personnelAccepted != "Y") {
+  if (!personnelAccepted) {
     pc.printLine("INVALID PERSONNEL FILE");
     common.waitForKeyWithPrompt();
   }

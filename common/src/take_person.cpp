@@ -56,9 +56,9 @@ bool Personnel::passwordDialogue(std::string_view prompt,
   SecretText typed;
   int numberError = 0;
   common.lastTrappedKey = 0;
-  common.fieldMasked = "Y";
-  common.inputField(typed.text, kPasswordFieldLength, 1, 0, numberError, "", "Y");
-  common.fieldMasked = "N";
+  common.fieldMasked = true;
+  common.inputField(typed.text, kPasswordFieldLength, 1, 0, numberError, "", true);
+  common.fieldMasked = false;
   // Escape gives up: an answer that matches no password.
   bool accepted = false;
   if (!key::isKey(typed.text, key::kEscape)) {

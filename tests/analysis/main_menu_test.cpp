@@ -184,13 +184,13 @@ TEST(MenuKeys, F2SwitchesTheArrowPadAndRedrawsTheHints) {
   run.installStandard();
   script(run.keys(), {NamedKey::Down, NamedKey::F2});
   ASSERT_EQ(run.run().kind, Outcome::Kind::OutOfKeys);
-  EXPECT_EQ(run.common().arrowPadMode, "N");
+  EXPECT_FALSE(run.common().arrowPadMode);
   EXPECT_EQ(run.row(20), "Use arrows on Numeric Pad CAPS Lock off");
   EXPECT_EQ(run.highlightedItem(), 1);  // the redraw starts on item 1 again
 
   run.keys().press(NamedKey::F2);
   ASSERT_EQ(run.call([&] { run.anl().mainMenu(); }).kind, Outcome::Kind::OutOfKeys);
-  EXPECT_EQ(run.common().arrowPadMode, "Y");
+  EXPECT_TRUE(run.common().arrowPadMode);
   EXPECT_EQ(run.row(20), "Use dedicated arrow pad   CAPS Lock off");
 }
 
@@ -201,7 +201,7 @@ TEST(MenuKeys, F2WithoutADedicatedArrowPadRedrawsTheSameHints) {
   run.installStandard();
   run.keys().press(NamedKey::F2);
   ASSERT_EQ(run.run().kind, Outcome::Kind::OutOfKeys);
-  EXPECT_EQ(run.common().arrowPadMode, "N");
+  EXPECT_FALSE(run.common().arrowPadMode);
   EXPECT_EQ(run.row(20), "Use arrows on Numeric Pad CAPS Lock off");
   EXPECT_EQ(run.common().lastTrappedKey, 0);
 }

@@ -39,7 +39,7 @@ TEST(PersonnelFile, OfAnotherVersionAtStartUpStillSearchesButRefusesTheDataFile)
   // still stands against his data file.
   ASSERT_TRUE(run.showsMainMenu());
   EXPECT_EQ(run.anl().personnel.personRecord, 2);
-  EXPECT_EQ(run.anl().personnel.personnelAccepted, "N");
+  EXPECT_FALSE(run.anl().personnel.personnelAccepted);
   EXPECT_EQ(run.row(6),
             " You are now working file on NO ONE SELECTED   Bad Version for selected name");
   EXPECT_TRUE(colouredAs(run, 6, 30, 76, 4, 0));
@@ -60,7 +60,7 @@ TEST(PersonnelFile, OfAnotherVersionFromItemOneKeepsThePersonButRefusesTheItems)
   EXPECT_NE(run.row(2).find("INVALID PERSONNEL FILE"), std::string::npos);
   EXPECT_EQ(run.row(3), "? abc");
   EXPECT_EQ(run.anl().personnel.personName1, "John");
-  EXPECT_EQ(run.anl().personnel.personnelAccepted, "N");
+  EXPECT_FALSE(run.anl().personnel.personnelAccepted);
   EXPECT_FALSE(run.anl().personIsWorked());
 
   run.keys().type("2");

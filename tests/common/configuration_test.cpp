@@ -42,9 +42,9 @@ TEST(ReadConfiguration, CurrentFile) {
     r.module.readConfiguration();
   });
   const CommonModule& m = r.module;
-  EXPECT_EQ(m.configFound, "Y");
-  EXPECT_EQ(m.configCurrent, "Y");
-  EXPECT_EQ(m.configured, "Y");
+  EXPECT_TRUE(m.configFound);
+  EXPECT_TRUE(m.configCurrent);
+  EXPECT_TRUE(m.configured);
   EXPECT_EQ(m.versionMismatch, 0);
   EXPECT_EQ(m.fileVersionText, "VERSION 2.3A" + std::string(13, ' '));
   EXPECT_EQ(m.masterPassword, "vwxyz{|}");
@@ -67,17 +67,17 @@ TEST(ReadConfiguration, ShortPasswordKeepsItsBlanks) {
 TEST(ReadConfiguration, OnlyTheFirstTenCharactersOfTheVersionCount) {
   struct Case {
     const char* version;
-    const char* configCurrent;
+    bool configCurrent;
     int versionMismatch;
   };
   const Case cases[] = {
-      {"VERSION 2.3A", "Y", 0},
-      {"VERSION 2.1", "Y", 0},
-      {"VERSION 2.9Z extra", "Y", 0},
-      {"VERSION 3.0", "N", 1},
-      {"VERSION 1.2A", "N", 1},
-      {"version 2.3A", "N", 1},
-      {"", "N", 1},
+      {"VERSION 2.3A", true, 0},
+      {"VERSION 2.1", true, 0},
+      {"VERSION 2.9Z extra", true, 0},
+      {"VERSION 3.0", false, 1},
+      {"VERSION 1.2A", false, 1},
+      {"version 2.3A", false, 1},
+      {"", false, 1},
   };
   for (const Case& c : cases) {
     ModuleRun r;
@@ -86,7 +86,7 @@ TEST(ReadConfiguration, OnlyTheFirstTenCharactersOfTheVersionCount) {
     withConfig(r, config);
     r.run([&] { r.module.readConfiguration(); });
     SCOPED_TRACE(c.version);
-    EXPECT_EQ(r.module.configFound, "Y");
+    EXPECT_TRUE(r.module.configFound);
     EXPECT_EQ(r.module.configCurrent, c.configCurrent);
     EXPECT_EQ(r.module.versionMismatch, c.versionMismatch);
     if (c.versionMismatch == 1) {
@@ -95,7 +95,7 @@ TEST(ReadConfiguration, OnlyTheFirstTenCharactersOfTheVersionCount) {
       EXPECT_EQ(r.module.foodDir, "");
       EXPECT_EQ(r.module.masterPassword, "");
       EXPECT_EQ(r.module.defaultPerson, "");
-      EXPECT_EQ(r.module.configured, "N");
+      EXPECT_FALSE(r.module.configured);
     } else {
       EXPECT_EQ(r.module.peopleDir, "A:\\DIET\\");
     }
@@ -105,15 +105,15 @@ TEST(ReadConfiguration, OnlyTheFirstTenCharactersOfTheVersionCount) {
 TEST(ReadConfiguration, NotConfiguredAnywhereInTheStatus) {
   struct Case {
     const char* status;
-    const char* configured;
+    bool configured;
   };
   const Case cases[] = {
-      {"NOT CONFIGURED", "N"},
-      {"SYSTEM NOT CONFIGURED", "N"},
-      {"           NOT CONFIGURED", "N"},  // ends at byte 24
-      {"NOT  CONFIGURED", "Y"},
-      {"CONFIGURED", "Y"},
-      {"", "Y"},
+      {"NOT CONFIGURED", false},
+      {"SYSTEM NOT CONFIGURED", false},
+      {"           NOT CONFIGURED", false},  // ends at byte 24
+      {"NOT  CONFIGURED", true},
+      {"CONFIGURED", true},
+      {"", true},
   };
   for (const Case& c : cases) {
     ModuleRun r;
@@ -123,7 +123,7 @@ TEST(ReadConfiguration, NotConfiguredAnywhereInTheStatus) {
     r.run([&] { r.module.readConfiguration(); });
     SCOPED_TRACE(c.status);
     EXPECT_EQ(r.module.configured, c.configured);
-    EXPECT_EQ(r.module.configCurrent, "Y");
+    EXPECT_TRUE(r.module.configCurrent);
     EXPECT_EQ(r.module.peopleDir, "A:\\DIET\\") << "the directories are read all the same";
   }
 }
@@ -133,9 +133,9 @@ TEST(ReadConfiguration, NeverResetsConfigured) {
   Configuration config = smithsConfiguration();
   config.status = "NOT CONFIGURED";
   withConfig(r, config);
-  r.module.configured = "Y";
+  r.module.configured = true;
   r.run([&] { r.module.readConfiguration(); });
-  EXPECT_EQ(r.module.configured, "Y");
+  EXPECT_TRUE(r.module.configured);
 }
 
 TEST(ReadConfiguration, DirectoriesTrimmedOnBothSides) {
@@ -170,7 +170,7 @@ TEST(ReadConfiguration, LooksOnlyInTheCurrentDirectory) {
   r.module.versionText = "VERSION 2.3A";
   r.backend.type("x").type(" ");
   r.run([&] { r.module.readConfiguration(); });
-  EXPECT_EQ(r.module.configFound, "N");
+  EXPECT_FALSE(r.module.configFound);
 }
 
 TEST(ReadConfiguration, MissingInTheAnalysisStartsTheCentralMenu) {
@@ -182,7 +182,7 @@ TEST(ReadConfiguration, MissingInTheAnalysisStartsTheCentralMenu) {
   const Outcome outcome = r.run([&] { r.module.readConfiguration(); });
   EXPECT_EQ(outcome.kind, Outcome::Kind::Started);
   EXPECT_EQ(outcome.startedProgram, "NUMO");
-  EXPECT_EQ(r.module.configFound, "N");
+  EXPECT_FALSE(r.module.configFound);
   EXPECT_EQ(r.screenLines(), (std::vector<std::string>{
                                  "",
                                  " Without a configuration file, nothing will work",
@@ -200,7 +200,7 @@ TEST(ReadConfiguration, MissingInTheCentralMenuWaitsAndReturns) {
   setup.program = ProgramKind::CentralMenu;
   ModuleRun r(setup);
   r.module.versionText = "VERSION 2.3A";
-  r.module.configCurrent = "Y";
+  r.module.configCurrent = true;
   r.backend.type("x").type("q");
   bool returned = false;
   const Outcome outcome = r.run([&] {
@@ -209,8 +209,8 @@ TEST(ReadConfiguration, MissingInTheCentralMenuWaitsAndReturns) {
   });
   EXPECT_TRUE(returned);
   EXPECT_EQ(outcome.kind, Outcome::Kind::Ended);
-  EXPECT_EQ(r.module.configFound, "N");
-  EXPECT_EQ(r.module.configCurrent, "N");
+  EXPECT_FALSE(r.module.configFound);
+  EXPECT_FALSE(r.module.configCurrent);
   EXPECT_EQ(r.module.locateResult, 1);
   EXPECT_EQ(r.backend.keysLeft(), 0u);
   EXPECT_EQ(r.screenLines(), (std::vector<std::string>{
@@ -235,8 +235,8 @@ TEST(ReadConfiguration, FoundAfterTheDiskIsChanged) {
     r.pc.keyOn(9);
     r.module.readConfiguration();
   });
-  EXPECT_EQ(r.module.configFound, "Y");
-  EXPECT_EQ(r.module.configCurrent, "Y");
+  EXPECT_TRUE(r.module.configFound);
+  EXPECT_TRUE(r.module.configCurrent);
   EXPECT_EQ(r.module.locateResult, 0);
   EXPECT_EQ(r.row(2), "NM2-FIG.CNF is not on this disk") << "the prompt stays for the caller";
 }

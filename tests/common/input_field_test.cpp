@@ -21,13 +21,13 @@ struct Field {
   int stopWhenFull;
   int numberMode;
   std::string exitKeys;
-  std::string upperCase;
+  bool upperCase;
 };
 
 // The password field's settings unless told otherwise.
 Field field(int maxLength = 8, int stopWhenFull = 1, int numberMode = 0, std::string exitKeys = "",
-            std::string upperCase = "Y") {
-  return {maxLength, stopWhenFull, numberMode, std::move(exitKeys), std::move(upperCase)};
+            bool upperCase = true) {
+  return {maxLength, stopWhenFull, numberMode, std::move(exitKeys), upperCase};
 }
 
 struct Typed {
@@ -71,7 +71,7 @@ TEST(InputField, TextModeReturns) {
   const Case cases[] = {
       {"Enter at once", field(), "\r", "", "", 0},
       {"upper-cased", field(), "abc\r", "ABC", "ABC", 0},
-      {"as typed", field(8, 1, 0, "", "N"), "aBc\r", "aBc", "aBc", 0},
+      {"as typed", field(8, 1, 0, "", false), "aBc\r", "aBc", "aBc", 0},
       {"full field ends at the next key", field(), "abcdefghij", "ABCDEFGH", "ABCDEFGH", 1},
       {"Enter before the limit", field(), "abc\rd", "ABC", "ABC", 1},
       {"limit without stopWhenFull has no effect", field(2, 0), "abcd\r", "ABCD", "ABCD", 0},
@@ -106,7 +106,7 @@ TEST(InputField, BackspaceMovesTheCursorBack) {
     r.pc.locate(5, 31);
     std::string entry;
     int error = 0;
-    r.module.inputField(entry, 8, 1, 0, error, "", "Y");
+    r.module.inputField(entry, 8, 1, 0, error, "", true);
   });
   EXPECT_EQ(fieldOnScreen(r), "A");
   EXPECT_EQ(r.pc.cursorColumn(), 32);
@@ -180,7 +180,7 @@ TEST(InputField, PendingTrappedKeyReturnsAtOnceAndLosesOneKey) {
   r.backend.typeAhead("ab");
   r.run([&] {
     r.module.lastTrappedKey = 9;
-    r.module.inputField(entry, 8, 1, 0, error, "", "Y");
+    r.module.inputField(entry, 8, 1, 0, error, "", true);
     next = r.pc.inkey();
   });
   EXPECT_EQ(entry, "");
@@ -196,7 +196,7 @@ TEST(InputField, CtrlCEndsTheProgram) {
   const Outcome outcome = r.run([&] {
     std::string entry;
     int error = 0;
-    r.module.inputField(entry, 8, 1, 0, error, "", "Y");
+    r.module.inputField(entry, 8, 1, 0, error, "", true);
     returned = true;
   });
   EXPECT_EQ(outcome.kind, Outcome::Kind::Ended);
@@ -205,7 +205,7 @@ TEST(InputField, CtrlCEndsTheProgram) {
 
 TEST(InputField, MaskedEchoShowsOnlyAsterisks) {
   ModuleRun r;
-  r.module.fieldMasked = "Y";
+  r.module.fieldMasked = true;
   const Typed typed = type(r, field(), "se\bcret\r");
   EXPECT_EQ(typed.entry, "SCRET");
   EXPECT_EQ(fieldOnScreen(r), "*****");
@@ -213,10 +213,10 @@ TEST(InputField, MaskedEchoShowsOnlyAsterisks) {
     const std::string text = r.pc.textScreen().rowText(row);
     EXPECT_EQ(text.find_first_of("SECRTsecrt"), std::string::npos) << row << ": " << text;
   }
-  EXPECT_EQ(r.module.fieldMasked, "Y") << "the caller switches it back";
+  EXPECT_TRUE(r.module.fieldMasked) << "the caller switches it back";
 
   ModuleRun full;
-  full.module.fieldMasked = "Y";
+  full.module.fieldMasked = true;
   const Typed eight = type(full, field(), "password9");
   EXPECT_EQ(eight.entry, "PASSWORD");
   EXPECT_EQ(fieldOnScreen(full), "********");

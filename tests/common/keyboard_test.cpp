@@ -63,16 +63,16 @@ TEST(KeyboardState, ReadFromTheBiosBytes) {
     bool enhanced;
     bool numLock;
     bool capsLock;
-    const char* enhancedKeyboard;
-    const char* numLockOn;
-    const char* capsLockOn;
-    const char* arrowPadMode;
+    bool enhancedKeyboard;
+    bool numLockOn;
+    bool capsLockOn;
+    bool arrowPadMode;
   };
   const Case cases[] = {
-      {true, true, false, "Y", "Y", "N", "Y"},
-      {true, false, true, "Y", "N", "Y", "Y"},
-      {false, false, false, "N", "N", "N", "N"},
-      {false, true, true, "N", "Y", "Y", "N"},
+      {true, true, false, true, true, false, true},
+      {true, false, true, true, false, true, true},
+      {false, false, false, false, false, false, false},
+      {false, true, true, false, true, true, false},
   };
   for (const Case& c : cases) {
     ModuleRun r(withKeyboard(c.enhanced, c.numLock, c.capsLock));
@@ -90,13 +90,13 @@ TEST(KeyboardState, ReadFromTheBiosBytes) {
 
 TEST(KeyboardState, ChooseArrowPadModeFollowsTheKeyboard) {
   ModuleRun r;
-  r.module.enhancedKeyboard = "N";
-  r.module.arrowPadMode = "Y";
+  r.module.enhancedKeyboard = false;
+  r.module.arrowPadMode = true;
   r.module.chooseArrowPadMode();
-  EXPECT_EQ(r.module.arrowPadMode, "N");
-  r.module.enhancedKeyboard = "Y";
+  EXPECT_FALSE(r.module.arrowPadMode);
+  r.module.enhancedKeyboard = true;
   r.module.chooseArrowPadMode();
-  EXPECT_EQ(r.module.arrowPadMode, "Y");
+  EXPECT_TRUE(r.module.arrowPadMode);
 }
 
 // Each trapped key leaves its code and step; the key after it is read.
@@ -106,13 +106,13 @@ TEST(KeyTraps, EachKeyLeavesItsValues) {
     int lastTrappedKey;
     int verticalStep;
     int horizontalStep;
-    const char* selectionComplete;
+    bool selectionComplete;
   };
   const Case cases[] = {
-      {NamedKey::F7, 7, 0, 0, "N"},     {NamedKey::F10, 10, 0, 0, "Y"},
-      {NamedKey::Up, 11, -1, 0, "N"},   {NamedKey::Down, 14, +1, 0, "N"},
-      {NamedKey::Left, 12, 0, -1, "N"}, {NamedKey::Right, 13, 0, +1, "N"},
-      {NamedKey::PgUp, 8, 0, 0, "N"},   {NamedKey::PgDn, 9, 0, 0, "N"},
+      {NamedKey::F7, 7, 0, 0, false},     {NamedKey::F10, 10, 0, 0, true},
+      {NamedKey::Up, 11, -1, 0, false},   {NamedKey::Down, 14, +1, 0, false},
+      {NamedKey::Left, 12, 0, -1, false}, {NamedKey::Right, 13, 0, +1, false},
+      {NamedKey::PgUp, 8, 0, 0, false},   {NamedKey::PgDn, 9, 0, 0, false},
   };
   for (const Case& c : cases) {
     ModuleRun r;
@@ -177,7 +177,7 @@ TEST(KeyTraps, DedicatedPadNeedsNumLockOnAndCapsLockOff) {
       r.module.waitForKey();
       if (!c.trapped) r.module.waitForKey();
     });
-    EXPECT_EQ(r.module.arrowPadMode, "Y");
+    EXPECT_TRUE(r.module.arrowPadMode);
     EXPECT_EQ(r.module.lastTrappedKey != 0, c.trapped) << int(c.key.scanCode);
     EXPECT_EQ(r.module.pressedKey, "X");
   }
@@ -202,14 +202,14 @@ TEST(KeyTraps, NumericPadNeedsBothLocksOff) {
       r.module.waitForKey();
       if (!c.trapped) r.module.waitForKey();
     });
-    EXPECT_EQ(r.module.arrowPadMode, "N");
+    EXPECT_FALSE(r.module.arrowPadMode);
     EXPECT_EQ(r.module.lastTrappedKey != 0, c.trapped) << int(c.key.scanCode);
   }
 }
 
 TEST(F2, TogglesThePadOnAnEnhancedKeyboard) {
   ModuleRun r(withKeyboard(true, true, false));
-  std::vector<std::string> modes;
+  std::vector<bool> modes;
   r.backend.press(NamedKey::F2).type("a").press(NamedKey::F2).type("b");
   r.run([&] {
     startKeyboard(r.module);
@@ -221,7 +221,7 @@ TEST(F2, TogglesThePadOnAnEnhancedKeyboard) {
       r.module.lastTrappedKey = 0;
     }
   });
-  EXPECT_EQ(modes, (std::vector<std::string>{"Y", "N", "Y"}));
+  EXPECT_EQ(modes, (std::vector<bool>{true, false, true}));
 }
 
 TEST(F2, SetsUpTheKeysOfTheNewPad) {
@@ -236,7 +236,7 @@ TEST(F2, SetsUpTheKeysOfTheNewPad) {
     EXPECT_EQ(r.module.pressedKey, std::string("\0H", 2));
     r.module.waitForKey();
   });
-  EXPECT_EQ(r.module.arrowPadMode, "N");
+  EXPECT_FALSE(r.module.arrowPadMode);
   EXPECT_EQ(r.module.pressedKey, "X");
   EXPECT_EQ(r.module.lastTrappedKey, 14);
   EXPECT_EQ(r.module.verticalStep, +1);
@@ -249,7 +249,7 @@ TEST(F2, KeepsTheNumericPadWithoutAnEnhancedKeyboard) {
     startKeyboard(r.module);
     r.module.waitForKey();
   });
-  EXPECT_EQ(r.module.arrowPadMode, "N");
+  EXPECT_FALSE(r.module.arrowPadMode);
   EXPECT_EQ(r.module.lastTrappedKey, 11) << "the numeric pad is still trapped";
 }
 
@@ -353,49 +353,49 @@ void expectHint(const ModuleRun& r, const Hint& hint) {
 TEST(KeyboardHints, RowsColoursAndRequests) {
   struct Case {
     HintRows rows;
-    const char* arrowPadMode;
-    const char* numLockOn;
-    const char* capsLockOn;
+    bool arrowPadMode;
+    bool numLockOn;
+    bool capsLockOn;
     std::vector<Hint> hints;
   };
   const Case cases[] = {
       {kAnalysisHintRows,
-       "Y",
-       "Y",
-       "N",
+       true,
+       true,
+       false,
        {{20, 1, "Use dedicated arrow pad", 5},
         {21, 5, "F2 change arrow pad", 5},
         {21, 27, "NUM Lock On", 11},
         {20, 27, "CAPS Lock off", 11}}},
       {kAnalysisHintRows,
-       "Y",
-       "N",
-       "N",
+       true,
+       false,
+       false,
        {{21, 27, "Please put NUM Lock On", 27}, {20, 27, "CAPS Lock off", 11}}},
       {kAnalysisHintRows,
-       "N",
-       "Y",
-       "N",
+       false,
+       true,
+       false,
        {{20, 1, "Use arrows on Numeric Pad", 6},
         {21, 5, "F2 change arrow pad", 5},
         {21, 27, "Please Put Num Lock Off", 27}}},
       {kAnalysisHintRows,
-       "N",
-       "N",
-       "Y",
+       false,
+       false,
+       true,
        {{21, 27, "Num Lock Off", 11}, {20, 27, "Please put CAPS Lock off", 27}}},
       {kCentralMenuHintRows,
-       "Y",
-       "Y",
-       "Y",
+       true,
+       true,
+       true,
        {{22, 1, "Use dedicated arrow pad", 5},
         {23, 5, "F2 change arrow pad", 5},
         {22, 27, "NUM Lock On", 11},
         {23, 27, "Please put CAPS Lock off", 27}}},
       {kCentralMenuHintRows,
-       "N",
-       "N",
-       "N",
+       false,
+       false,
+       false,
        {{22, 1, "Use arrows on Numeric Pad", 6},
         {22, 27, "Num Lock Off", 11},
         {23, 27, "CAPS Lock off", 11}}},
@@ -413,15 +413,15 @@ TEST(KeyboardHints, RowsColoursAndRequests) {
 
 TEST(KeyboardHints, OnlyTheLinesOfTheMode) {
   ModuleRun r;
-  r.module.arrowPadMode = "Y";
-  r.module.numLockOn = "Y";
+  r.module.arrowPadMode = true;
+  r.module.numLockOn = true;
   r.run([&] { r.module.showKeyboardHints(kAnalysisHintRows); });
   EXPECT_EQ(r.row(20), "Use dedicated arrow pad   CAPS Lock off");
   EXPECT_EQ(r.row(21), "    F2 change arrow pad   NUM Lock On");
 
   ModuleRun n;
-  n.module.arrowPadMode = "N";
-  n.module.numLockOn = "N";
+  n.module.arrowPadMode = false;
+  n.module.numLockOn = false;
   n.run([&] { n.module.showKeyboardHints(kCentralMenuHintRows); });
   EXPECT_EQ(n.row(22), "Use arrows on Numeric Pad Num Lock Off");
   EXPECT_EQ(n.row(23), "    F2 change arrow pad   CAPS Lock off");

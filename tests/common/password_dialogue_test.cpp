@@ -59,7 +59,7 @@ TEST_P(Password, IsComparedInItsStoredForm) {
     EXPECT_EQ(r.run.backend.beeps(), 5);
     EXPECT_EQ(r.row(6), kRejected);
   }
-  EXPECT_EQ(r.run.module.fieldMasked, "N");
+  EXPECT_FALSE(r.run.module.fieldMasked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +98,7 @@ TEST(PasswordDialogue, EchoesAsterisks) {
   EXPECT_EQ(r.row(2), "");
   EXPECT_EQ(r.row(3), "***");
   EXPECT_FALSE(r.screenShows("sec"));
-  EXPECT_EQ(r.run.module.fieldMasked, "Y");
+  EXPECT_TRUE(r.run.module.fieldMasked);
 }
 
 TEST(PasswordDialogue, RejectionShowsItsBarsAndBeepsFiveTimesWithPauses) {
@@ -173,7 +173,7 @@ TEST_P(AskPassword, AcceptsOnlyItsPasswords) {
   EXPECT_EQ(r.screenShows(kRejected), !c.accepted);
   EXPECT_EQ(r.run.backend.beeps(), c.accepted ? 0 : 5);
   EXPECT_EQ(r.personnel.personName1, "") << "nobody is taken";
-  EXPECT_EQ(r.run.module.fieldMasked, "N");
+  EXPECT_FALSE(r.run.module.fieldMasked);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -143,7 +143,7 @@ TEST(PersonSelection, APersonnelFileOfAnotherVersionChoosesNobody) {
   EXPECT_EQ(r.row(1), "Incompatible Version of Individual's Data File");
   EXPECT_NE(r.row(2).find("INVALID PERSONNEL FILE"), std::string::npos);
   EXPECT_EQ(r.row(3), "? abc");
-  EXPECT_EQ(r.personnel.personnelAccepted, "N");
+  EXPECT_FALSE(r.personnel.personnelAccepted);
 }
 
 // The utilities pick a person to rename or remove: the same list, no

@@ -85,7 +85,7 @@ TEST(PersonList, HoldsTheHeaderLineAndTheTrimmedNames) {
                      {{"John", "Smith", "", "JOHN"}, {"  Ann Lee", "Brown-Miller", "", "ANN"}}));
   ASSERT_TRUE(r.returns([&] { r.personnel.openPersonnelFile(); }));
   const auto& list = r.personnel.personList;
-  EXPECT_EQ(r.personnel.personnelAccepted, "Y");
+  EXPECT_TRUE(r.personnel.personnelAccepted);
   EXPECT_EQ(r.personnel.recordCount, 4);
   EXPECT_EQ(list[1], "VERSION 2.3A 4");
   EXPECT_EQ(list[2], "John Smith");
@@ -129,7 +129,7 @@ TEST(PersonnelFile, OfAnotherVersionIsRefusedAndKeepsTheListButTheSearchStillRun
     r.run.pc.cls();
     taken = r.personnel.searchDefaultPerson();
   }));
-  EXPECT_EQ(r.personnel.personnelAccepted, "N");
+  EXPECT_FALSE(r.personnel.personnelAccepted);
   EXPECT_EQ(r.run.module.versionMismatch, 1);
   EXPECT_EQ(r.row(1), "Incompatible Version of Individual's Data File");
   EXPECT_NE(r.row(2).find(" PRESS ANY KEYINVALID PERSONNEL FILE"), std::string::npos);

@@ -73,7 +73,7 @@ TEST(StartUp, ConfiguredShowsOnlyTheStatusLine) {
   EXPECT_EQ(s.run.row(1), kTitleRow);
   EXPECT_EQ(s.run.row(24), "Checking Configuration File");
   for (int row = 2; row <= 23; ++row) EXPECT_EQ(s.run.row(row), "") << "row " << row;
-  EXPECT_EQ(s.numo->common.configured, "Y");
+  EXPECT_TRUE(s.numo->common.configured);
 }
 
 TEST(StartUp, OtherVersionIsReportedAfterTheStatusLine) {
@@ -87,7 +87,7 @@ TEST(StartUp, OtherVersionIsReportedAfterTheStatusLine) {
   // scrolls the screen up by one.
   EXPECT_EQ(s.run.row(23), "Checking Configuration File Configuration file is non current version");
   EXPECT_EQ(s.run.row(24), "");
-  EXPECT_EQ(s.numo->common.configured, "N");
+  EXPECT_FALSE(s.numo->common.configured);
 }
 
 TEST(StartUp, MissingFileGivesBothMessages) {
@@ -104,7 +104,7 @@ TEST(StartUp, MissingFileGivesBothMessages) {
   }
   ASSERT_NE(noFile, 0);
   EXPECT_EQ(notCurrent, noFile + 1);
-  EXPECT_EQ(s.numo->common.configured, "N");
+  EXPECT_FALSE(s.numo->common.configured);
 }
 
 }  // namespace

@@ -71,14 +71,14 @@ class CommonModule {
   const ProgramKind program;
 
   // ---- Screen, keyboard and message conventions ----
-  std::string enhancedKeyboard = "N";
-  std::string numLockOn = "N";
-  std::string capsLockOn = "N";
-  std::string arrowPadMode = "N";
+  bool enhancedKeyboard = false;
+  bool numLockOn = false;
+  bool capsLockOn = false;
+  bool arrowPadMode = false;  // true: the dedicated arrow pad; false: the numeric pad
   int lastTrappedKey = 0;
   int verticalStep = 0;
   int horizontalStep = 0;
-  std::string selectionComplete = "N";
+  bool selectionComplete = false;
   std::string pressedKey;
   std::string yesNoAnswer;
   std::string monthAbbrevText;
@@ -104,9 +104,9 @@ class CommonModule {
 
   // ---- Configuration file ----
   std::string versionText;
-  std::string configFound = "N";
-  std::string configCurrent = "N";
-  std::string configured = "N";
+  bool configFound = false;
+  bool configCurrent = false;
+  bool configured = false;
   std::string fileVersionText;
   int versionMismatch = 0;
   std::string masterPassword;
@@ -141,7 +141,7 @@ class CommonModule {
                  std::string& dateText, const int& convertDay);
 
   // ---- Text input field ----
-  std::string fieldMasked = "N";
+  bool fieldMasked = false;
   int fieldMaxLength = 0;
   int fieldStopWhenFull = 0;
   int fieldNumberMode = 0;
@@ -149,7 +149,7 @@ class CommonModule {
 
   void inputField(std::string& entry, const int& maxLength, const int& stopWhenFull,
                   const int& numberMode, int& numberError, const std::string& exitKeys,
-                  const std::string& upperCase);
+                  bool upperCase);
 
   // ---- List picker ----
   // names[i] is entry i (names[0] unused); selection may come back negative

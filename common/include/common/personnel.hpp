@@ -48,7 +48,7 @@ class Personnel {
   std::string personName2;
   std::string personFile;  // base name of the data file, at most 8 characters
   int personRecord = 0;
-  std::string personnelAccepted = "N";
+  bool personnelAccepted = false;
 
   // ---- The personnel file ----
   std::array<std::string, formats::personnel::kMaxRecords + 1> personList{};  // index 1-101
