@@ -41,8 +41,8 @@ void Nm2Anl::mainMenu() {
 void Nm2Anl::drawMainMenu() {
   // Back from a graph this leaves graphics mode.
   pc.screenMode(kTextMode);
-  pc.keyOn(common::trap::kF2);
-  for (int trap = common::trap::kUp; trap <= common::trap::kPgDn; ++trap) pc.keyOn(trap);
+  common::trapOn(pc, common::KeyTrap::F2);
+  for (const common::KeyTrap trap : common::kCursorKeyTraps) common::trapOn(pc, trap);
   mainMenuCursor = 0;
   pc.color(colour::kWhite, colour::kBlack);
   pc.cls();
@@ -118,9 +118,9 @@ bool Nm2Anl::readMainMenuChoice() {
       pc.cls();
       pc.end();
     }
-    if (common.lastTrappedKey == common::trapped::kF2) {
+    if (common.lastTrappedKey == common::TrappedKey::F2) {
       // F2 has switched the arrow pad already; the menu shows the new hints.
-      common.lastTrappedKey = 0;
+      common.lastTrappedKey = common::TrappedKey::None;
       return false;
     }
     if (common::key::isKey(mainMenuKey, common::key::kEnter))
@@ -132,7 +132,7 @@ bool Nm2Anl::readMainMenuChoice() {
 
 void Nm2Anl::runMainMenuChoice() {
   pc.cls();
-  pc.keyOn(common::trap::kF10);
+  common::trapOn(pc, common::KeyTrap::F10);
   if (mainMenuChoice == item::kReturnToMainMenu) returnToCentralMenu();
   if (mainMenuChoice > item::kDifferentPerson && !personIsWorked()) return;
   switch (mainMenuChoice) {

@@ -50,7 +50,7 @@ bool Nm2Anl::openDataFileChannel() {
   common.searchDir = common.peopleDir;
   common.searchName = fileName;
   common.checkFileExists();
-  if (common.locateResult != 0) return false;
+  if (common.locateResult != common::LocateResult::Opened) return false;
   pc.close(kGeneralChannel);
   return pc.open(kGeneralChannel, common.peopleDir + fileName, person_data::kRecordLength);
 }

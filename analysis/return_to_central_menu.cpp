@@ -12,7 +12,7 @@ void Nm2Anl::returnToCentralMenu() {
   common.searchDir.clear();
   common.searchName = common.menuProgram;
   common.checkFileExists();
-  if (common.locateResult == 0) {
+  if (common.locateResult == common::LocateResult::Opened) {
     pc.cls();
     pc.locate(kReturningRow, 1);
     pc.printLine("Returning to NUMO Central Menu");

@@ -37,8 +37,8 @@ bool Numo::keyLoop() {
     }
     // F2 has already switched the arrow pad; the menu is drawn anew
     // with the other hint lines.
-    if (common.lastTrappedKey == common::trapped::kF2) {
-      common.lastTrappedKey = 0;
+    if (common.lastTrappedKey == common::TrappedKey::F2) {
+      common.lastTrappedKey = common::TrappedKey::None;
       return false;
     }
     // Enter chooses the highlighted item, as its decimal text.

@@ -38,11 +38,9 @@ void Numo::drawMenu() {
   // key traps are switched on again.
   common.selectFileTrap();
   common.readKeyboardState();
-  for (int trap :
-       {common::trap::kF2, common::trap::kF7, common::trap::kUp, common::trap::kDown,
-        common::trap::kLeft, common::trap::kRight, common::trap::kPgUp, common::trap::kPgDn}) {
-    pc.keyOn(trap);
-  }
+  common::trapOn(pc, common::KeyTrap::F2);
+  common::trapOn(pc, common::KeyTrap::F7);
+  for (const common::KeyTrap trap : common::kCursorKeyTraps) common::trapOn(pc, trap);
   menuKey.clear();
   common.searchDir.clear();
   common.searchName.clear();

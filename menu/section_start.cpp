@@ -15,8 +15,6 @@ constexpr int kLoadingRow = 5;
 constexpr int kLoadingColumn = 25;
 constexpr int kSectionTitleRow = 6;
 constexpr double kTitleCentre = 36;
-// locateResult after the user gave up on a missing file.
-constexpr int kFileGivenUp = 1;
 
 }  // namespace
 
@@ -35,7 +33,7 @@ void Numo::startSection(const Section& section) {
   common.searchDir.clear();
   common.searchName = programFile;
   common.checkFileExists();
-  if (common.locateResult == kFileGivenUp) return;
+  if (common.locateResult == common::LocateResult::FileMissing) return;
 
   // The loading screen stays until the section draws its own.
   pc.cls();

@@ -51,7 +51,7 @@ void runStandIn(platform::Pc& pc, const StandIn& standIn) {
   common.searchDir.clear();
   common.searchName = std::string(kMenuProgramFile);
   common.checkFileExists();
-  if (common.locateResult != 0) cannotFindMenu(pc);
+  if (common.locateResult != common::LocateResult::Opened) cannotFindMenu(pc);
   pc.run(kMenuProgram);
   cannotFindMenu(pc);
 }

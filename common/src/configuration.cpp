@@ -44,7 +44,7 @@ void CommonModule::readConfiguration() {
   configCurrent = false;
   configFound = false;
   openConfiguration();
-  configFound = locateResult == 0;
+  configFound = locateResult == LocateResult::Opened;
   if (!configFound) {
     showMissingConfigurationWarning();
     if (program == ProgramKind::Analysis) {
@@ -89,7 +89,7 @@ void CommonModule::openConfiguration() {
   searchDir.clear();
   searchName = formats::config::kFileName;
   checkFileExists();
-  if (locateResult != 0) return;
+  if (locateResult != LocateResult::Opened) return;
   pc.close(kFileHandle);
   pc.open(kFileHandle, formats::config::kFileName, formats::config::kRecordLength);
 }

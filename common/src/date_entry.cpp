@@ -77,12 +77,12 @@ class DateEditor {
     for (;;) {
       m_.horizontalStep = 0;
       m_.verticalStep = 0;
-      m_.lastTrappedKey = 0;
+      m_.lastTrappedKey = TrappedKey::None;
       const long count = drawFields();
       int vertical = 0;
       int horizontal = 0;
       const std::string typed = readKey();
-      if (m_.lastTrappedKey != 0) {
+      if (m_.lastTrappedKey != TrappedKey::None) {
         vertical = m_.verticalStep;
         horizontal = m_.horizontalStep;
       } else if (key::isKey(typed, key::kCtrlC)) {
@@ -187,7 +187,7 @@ class DateEditor {
   std::string readKey() {
     for (;;) {
       std::string typed = pc_.inkey();
-      if (m_.lastTrappedKey != 0 || !typed.empty()) return typed;
+      if (m_.lastTrappedKey != TrappedKey::None || !typed.empty()) return typed;
     }
   }
 

@@ -15,13 +15,6 @@ using platform::ErrorAction;
 
 constexpr int kFileHandle = 1;
 
-// locateResult values.
-constexpr int kOpened = 0;
-constexpr int kFileMissing = 1;
-constexpr int kTooManyFilesGivenUp = 2;
-constexpr int kPathMissing = 3;
-constexpr int kOtherError = 4;
-
 // Clears a flag however the scope is left (Ctrl-C unwinds through it).
 class FlagScope {
  public:
@@ -45,7 +38,7 @@ void CommonModule::checkFileExists() {
   parentDir = std::move(split.parentDir);
   lastDirName = std::move(split.lastDirName);
   selectFileTrap();
-  locateResult = kOpened;
+  locateResult = LocateResult::Opened;
   pc.close(kFileHandle);
   pc.open(kFileHandle, searchDir + searchName);
   pc.close(kFileHandle);
@@ -60,15 +53,15 @@ ErrorAction CommonModule::fileTrap(int errorCode) {
   }
   switch (errorCode) {
     case platform::dos_error::kFileNotFound:
-      locateResult = kFileMissing;
+      locateResult = LocateResult::FileMissing;
       pc.cls();
       return missingFilePrompt();
     case platform::dos_error::kTooManyFiles:
-      locateResult = kTooManyFilesGivenUp;
+      locateResult = LocateResult::TooManyFiles;
       pc.cls();
       return missingDirectoryPrompt();
     case platform::dos_error::kPathNotFound:
-      locateResult = kPathMissing;
+      locateResult = LocateResult::PathMissing;
       pc.cls();
       return missingDirectoryPrompt();
     default:
@@ -92,7 +85,7 @@ ErrorAction CommonModule::missingFilePrompt() {
       pc.printLine();
       pc.printLine("You are looking for " + searchName + ".  If it is here press RETURN");
     } else if (key::isKey(pressedKey, key::kEnter)) {
-      locateResult = kOpened;
+      locateResult = LocateResult::Opened;
       return ErrorAction::Retry;
     } else {
       return ErrorAction::Next;
@@ -113,7 +106,7 @@ ErrorAction CommonModule::missingDirectoryPrompt() {
       pc.cls();
       listDirectory(parentDir);
     } else if (key::isKey(pressedKey, key::kEnter)) {
-      locateResult = kOpened;
+      locateResult = LocateResult::Opened;
       return ErrorAction::Retry;
     } else {
       return ErrorAction::Next;
@@ -136,11 +129,11 @@ void CommonModule::listDirectory(const std::string& directory) {
 
 ErrorAction CommonModule::showErrorScreen(int errorCode) {
   pc.cls();
-  locateResult = kOtherError;
+  locateResult = LocateResult::OtherError;
   if (program == ProgramKind::CentralMenu) {
     pc.print(platform::numberText(static_cast<float>(errorCode)));
     pc.nextZone();
-    pc.printLine(platform::numberText(static_cast<float>(locateResult)));
+    pc.printLine(platform::numberText(static_cast<float>(static_cast<int>(locateResult))));
     pc.lineInput("");
     pc.end();
   }

@@ -56,7 +56,7 @@ void CommonModule::inputField(std::string& entry, const int& maxLength, const in
   for (;;) {
     wipe(typed);
     typed = pc.inkey();
-    if (lastTrappedKey != 0) return;
+    if (lastTrappedKey != TrappedKey::None) return;
     if (typed.empty()) continue;
     if (key::isKey(typed, key::kCtrlC)) pc.end();
     if (numbers && key::isKey(typed, key::kEnter)) {

@@ -1,6 +1,8 @@
 // The keyboard set-up: the BIOS keyboard bytes, the choice of arrow pad and
 // the key traps with their handlers.
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "common/common_module.hpp"
 #include "platform/key_event.hpp"
@@ -25,15 +27,20 @@ constexpr std::uint8_t kDedicatedPadFlags =
 constexpr std::uint8_t kNumericPadFlags = 0x00;
 
 struct UserKey {
-  int trap;
+  KeyTrap trap;
   std::uint8_t scanCode;
 };
 // In the order the traps are switched on.
 constexpr UserKey kUserKeys[] = {
-    {trap::kUp, platform::scan::kUp},     {trap::kDown, platform::scan::kDown},
-    {trap::kLeft, platform::scan::kLeft}, {trap::kRight, platform::scan::kRight},
-    {trap::kPgUp, platform::scan::kPgUp}, {trap::kPgDn, platform::scan::kPgDn},
+    {KeyTrap::Up, platform::scan::kUp},     {KeyTrap::Down, platform::scan::kDown},
+    {KeyTrap::Left, platform::scan::kLeft}, {KeyTrap::Right, platform::scan::kRight},
+    {KeyTrap::PgUp, platform::scan::kPgUp}, {KeyTrap::PgDn, platform::scan::kPgDn},
 };
+
+// The handler of a trap, for the set-up below.
+void onTrap(platform::Pc& pc, KeyTrap trap, std::function<void()> handler) {
+  pc.onKey(trapNumber(trap), std::move(handler));
+}
 
 }  // namespace
 
@@ -52,43 +59,43 @@ void CommonModule::setUpKeys() {
   for (int t = kFirstTrap; t <= kLastTrap; ++t) pc.keyOff(t);
 
   const std::uint8_t flags = arrowPadMode ? kDedicatedPadFlags : kNumericPadFlags;
-  for (const UserKey& key : kUserKeys) pc.defineUserKey(key.trap, flags, key.scanCode);
+  for (const UserKey& key : kUserKeys) pc.defineUserKey(trapNumber(key.trap), flags, key.scanCode);
 
   // Each handler assigns its values in the order of the key-code table and
   // never clears anything.
-  pc.onKey(trap::kF2, [this] { f2Handler(); });
-  pc.onKey(trap::kF7, [this] { lastTrappedKey = trapped::kF7; });
-  pc.onKey(trap::kF10, [this] {
+  onTrap(pc, KeyTrap::F2, [this] { f2Handler(); });
+  onTrap(pc, KeyTrap::F7, [this] { lastTrappedKey = TrappedKey::F7; });
+  onTrap(pc, KeyTrap::F10, [this] {
     selectionComplete = true;
-    lastTrappedKey = trapped::kF10;
+    lastTrappedKey = TrappedKey::F10;
   });
-  pc.onKey(trap::kUp, [this] {
+  onTrap(pc, KeyTrap::Up, [this] {
     verticalStep = -1;
-    lastTrappedKey = trapped::kUp;
+    lastTrappedKey = TrappedKey::Up;
   });
-  pc.onKey(trap::kDown, [this] {
+  onTrap(pc, KeyTrap::Down, [this] {
     verticalStep = +1;
-    lastTrappedKey = trapped::kDown;
+    lastTrappedKey = TrappedKey::Down;
   });
-  pc.onKey(trap::kLeft, [this] {
+  onTrap(pc, KeyTrap::Left, [this] {
     horizontalStep = -1;
-    lastTrappedKey = trapped::kLeft;
+    lastTrappedKey = TrappedKey::Left;
   });
-  pc.onKey(trap::kRight, [this] {
+  onTrap(pc, KeyTrap::Right, [this] {
     horizontalStep = +1;
-    lastTrappedKey = trapped::kRight;
+    lastTrappedKey = TrappedKey::Right;
   });
-  pc.onKey(trap::kPgUp, [this] { lastTrappedKey = trapped::kPgUp; });
-  pc.onKey(trap::kPgDn, [this] { lastTrappedKey = trapped::kPgDn; });
+  onTrap(pc, KeyTrap::PgUp, [this] { lastTrappedKey = TrappedKey::PgUp; });
+  onTrap(pc, KeyTrap::PgDn, [this] { lastTrappedKey = TrappedKey::PgDn; });
 
-  pc.keyOn(trap::kF2);
-  pc.keyOn(trap::kF7);
-  pc.keyOn(trap::kF10);
-  for (const UserKey& key : kUserKeys) pc.keyOn(key.trap);
+  trapOn(pc, KeyTrap::F2);
+  trapOn(pc, KeyTrap::F7);
+  trapOn(pc, KeyTrap::F10);
+  for (const UserKey& key : kUserKeys) trapOn(pc, key.trap);
 }
 
 void CommonModule::f2Handler() {
-  lastTrappedKey = trapped::kF2;
+  lastTrappedKey = TrappedKey::F2;
   if (!enhancedKeyboard) {
     // Without a separate cursor pad there is nothing to switch to.
     arrowPadMode = false;

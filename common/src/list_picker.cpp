@@ -52,14 +52,14 @@ class PickerWindow {
   // Acts on the trapped key in lastTrappedKey or on verticalStep.
   void pageHandling() {
     color(kNormal);
-    if (m_.lastTrappedKey == trapped::kPgUp || m_.lastTrappedKey == trapped::kPgDn) {
-      direction_ = m_.lastTrappedKey == trapped::kPgUp ? -1 : +1;
-      m_.lastTrappedKey = 0;
+    if (m_.lastTrappedKey == TrappedKey::PgUp || m_.lastTrappedKey == TrappedKey::PgDn) {
+      direction_ = m_.lastTrappedKey == TrappedKey::PgUp ? -1 : +1;
+      m_.lastTrappedKey = TrappedKey::None;
       drawPage();
-    } else if (m_.lastTrappedKey == trapped::kF10) {
+    } else if (m_.lastTrappedKey == TrappedKey::F10) {
       return;
     } else if (m_.verticalStep != 0) {
-      m_.lastTrappedKey = 0;
+      m_.lastTrappedKey = TrappedKey::None;
       moveHighlight();
       m_.verticalStep = 0;
     }
@@ -156,18 +156,18 @@ void CommonModule::listPicker(std::span<const std::string> names, const int& cou
     pc.locate(kFieldRow, kFieldColumn);
     pc.print(std::string(kFieldWidth, ' '));
     pc.locate(kFieldRow, kFieldColumn + 1);
-    if (lastTrappedKey == trapped::kF10) return;
+    if (lastTrappedKey == TrappedKey::F10) return;
     inputField(typed, fieldMaxLength, fieldStopWhenFull, fieldNumberMode, fieldNumberError,
                kAbortEntry, kUpperCase);
     colour::setColours(pc, kNormal);
-    if (lastTrappedKey == trapped::kF10 || lastTrappedKey == trapped::kF7) return;
-    if (lastTrappedKey != 0) {
+    if (lastTrappedKey == TrappedKey::F10 || lastTrappedKey == TrappedKey::F7) return;
+    if (lastTrappedKey != TrappedKey::None) {
       window.pageHandling();
       // A move changes the entry number by at most a page, so it loses at
       // most one digit, which the new number's trailing blank covers.
       pc.locate(kEchoRow, kEchoColumn);
       pc.printLine(platform::numberText(selection));
-      lastTrappedKey = 0;
+      lastTrappedKey = TrappedKey::None;
       continue;
     }
     if (typed == kAbortEntry || key::isKey(typed, key::kEscape)) {

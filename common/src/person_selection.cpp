@@ -26,8 +26,8 @@ PersonChoice Personnel::selectPerson() {
 int Personnel::pickPerson(std::string_view heading) {
   // Up and Down for the list, and the personnel file read anew; a file
   // that is refused chooses nobody.
-  pc.keyOn(trap::kUp);
-  pc.keyOn(trap::kDown);
+  trapOn(pc, KeyTrap::Up);
+  trapOn(pc, KeyTrap::Down);
   pc.close(channel);
   openPersonnelFile();
   if (!personnelAccepted) {
@@ -56,7 +56,7 @@ int Personnel::pickPerson(std::string_view heading) {
   common.fieldMaxLength = kNumberFieldLength;
   common.fieldStopWhenFull = 1;
   common.fieldNumberMode = 0;
-  common.lastTrappedKey = trapped::kPgUp;
+  common.lastTrappedKey = TrappedKey::PgUp;
 
   // The list, until a person is chosen or the choice is given up.
   const int count = listedRecordCount();
@@ -70,8 +70,8 @@ int Personnel::pickPerson(std::string_view heading) {
     pc.locate(kNumberRow, kNumberColumn);
     if (key::isKey(typed, key::kEscape)) break;
     pc.color(colour::kWhite, colour::kBlack);
-    if (common.lastTrappedKey != 0) {  // F7 or F10: the list again
-      common.lastTrappedKey = 0;
+    if (common.lastTrappedKey != TrappedKey::None) {  // F7 or F10: the list again
+      common.lastTrappedKey = TrappedKey::None;
       continue;
     }
     if (selection == 0) break;  // "A", or a number beyond the list

@@ -25,7 +25,7 @@ void Personnel::openPersonnelFile() {
   common.searchName = std::string(personnel::kFileName);
   common.checkFileExists();
   // An open that fails after the check found the file ends the same way.
-  if (common.locateResult != 0 ||
+  if (common.locateResult != LocateResult::Opened ||
       !pc.open(channel, common.peopleDir + std::string(personnel::kFileName),
                personnel::kRecordLength)) {
     pc.cls();

@@ -55,7 +55,7 @@ bool Personnel::passwordDialogue(std::string_view prompt,
   pc.printLine();
   SecretText typed;
   int numberError = 0;
-  common.lastTrappedKey = 0;
+  common.lastTrappedKey = TrappedKey::None;
   common.fieldMasked = true;
   common.inputField(typed.text, kPasswordFieldLength, 1, 0, numberError, "", true);
   common.fieldMasked = false;

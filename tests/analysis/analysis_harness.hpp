@@ -134,7 +134,7 @@ class AnalysisRun {
   Outcome menuItem(void (analysis::Nm2Anl::*routine)()) {
     return call([this, routine] {
       pc_->cls();
-      pc_->keyOn(common::trap::kF10);
+      common::trapOn(*pc_, common::KeyTrap::F10);
       (program_.get()->*routine)();
     });
   }

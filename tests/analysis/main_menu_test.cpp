@@ -203,7 +203,7 @@ TEST(MenuKeys, F2WithoutADedicatedArrowPadRedrawsTheSameHints) {
   ASSERT_EQ(run.run().kind, Outcome::Kind::OutOfKeys);
   EXPECT_FALSE(run.common().arrowPadMode);
   EXPECT_EQ(run.row(20), "Use arrows on Numeric Pad CAPS Lock off");
-  EXPECT_EQ(run.common().lastTrappedKey, 0);
+  EXPECT_EQ(run.common().lastTrappedKey, common::TrappedKey::None);
 }
 
 TEST(MenuKeys, CtrlCClearsTheScreenAndEndsTheProgram) {

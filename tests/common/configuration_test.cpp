@@ -211,7 +211,7 @@ TEST(ReadConfiguration, MissingInTheCentralMenuWaitsAndReturns) {
   EXPECT_EQ(outcome.kind, Outcome::Kind::Ended);
   EXPECT_FALSE(r.module.configFound);
   EXPECT_FALSE(r.module.configCurrent);
-  EXPECT_EQ(r.module.locateResult, 1);
+  EXPECT_EQ(r.module.locateResult, LocateResult::FileMissing);
   EXPECT_EQ(r.backend.keysLeft(), 0u);
   EXPECT_EQ(r.screenLines(), (std::vector<std::string>{
                                  "",
@@ -237,7 +237,7 @@ TEST(ReadConfiguration, FoundAfterTheDiskIsChanged) {
   });
   EXPECT_TRUE(r.module.configFound);
   EXPECT_TRUE(r.module.configCurrent);
-  EXPECT_EQ(r.module.locateResult, 0);
+  EXPECT_EQ(r.module.locateResult, LocateResult::Opened);
   EXPECT_EQ(r.row(2), "NM2-FIG.CNF is not on this disk") << "the prompt stays for the caller";
 }
 

@@ -80,7 +80,7 @@ TEST(CheckFileExists, FileThereShowsNothing) {
     r.pc.print("menu");
     check(r.module, "DIET\\", "DIETPRS.PRS");
   });
-  EXPECT_EQ(r.module.locateResult, 0);
+  EXPECT_EQ(r.module.locateResult, LocateResult::Opened);
   EXPECT_EQ(r.screenLines(), (std::vector<std::string>{"menu"}));
   EXPECT_TRUE(r.pc.errorTrapSet()) << "the trap stays selected";
 }
@@ -96,7 +96,7 @@ TEST(CheckFileExists, ClosesTheFileHandle) {
     check(r.module, "", "DIETPRS.PRS");
     EXPECT_TRUE(r.pc.open(1, "DIETPRS.PRS"));
   });
-  EXPECT_EQ(r.module.locateResult, 0);
+  EXPECT_EQ(r.module.locateResult, LocateResult::Opened);
   EXPECT_EQ(r.screenLines(), std::vector<std::string>{});
 }
 
@@ -107,7 +107,7 @@ TEST(CheckFileExists, MissingFileGivenUp) {
     r.pc.print("menu");
     check(r.module, "", "DIETPRS.PRS");
   });
-  EXPECT_EQ(r.module.locateResult, 1);
+  EXPECT_EQ(r.module.locateResult, LocateResult::FileMissing);
   EXPECT_EQ(r.screenLines(), kMissingFilePrompt);
 }
 
@@ -116,7 +116,7 @@ TEST(CheckFileExists, MissingFileListingThenGivenUp) {
   r.directory.write("OTHER.DAT", "y");
   r.backend.type("f").type("x");
   r.run([&] { check(r.module, "", "DIETPRS.PRS"); });
-  EXPECT_EQ(r.module.locateResult, 1);
+  EXPECT_EQ(r.module.locateResult, LocateResult::FileMissing);
   EXPECT_FALSE(screenShows(r, "is not on this disk")) << "the screen was cleared for the listing";
   EXPECT_TRUE(screenShows(r, "OTHER.DAT")) << ::testing::PrintToString(r.screenLines());
   EXPECT_EQ(lastLines(r, kAfterListing.size()), kAfterListing);
@@ -132,7 +132,7 @@ TEST(CheckFileExists, ReturnRetriesUntilTheFileIsThere) {
     r.pc.keyOn(9);
     check(r.module, "", "DIETPRS.PRS");
   });
-  EXPECT_EQ(r.module.locateResult, 0);
+  EXPECT_EQ(r.module.locateResult, LocateResult::Opened);
   EXPECT_EQ(r.backend.keysLeft(), 0u);
   EXPECT_EQ(r.screenLines(), kMissingFilePrompt) << "each failed attempt starts on a clear screen";
 }
@@ -154,7 +154,7 @@ TEST(CheckFileExists, MissingDirectoryNamedAndItsParentListed) {
   r.directory.write("floppy/README.TXT", "x");
   r.backend.type("x");
   r.run([&] { check(r.module, "A:\\DIET\\", "DIETPRS.PRS"); });
-  EXPECT_EQ(r.module.locateResult, 3);
+  EXPECT_EQ(r.module.locateResult, LocateResult::PathMissing);
   EXPECT_EQ(r.module.parentDir, "A:\\");
   EXPECT_EQ(r.module.lastDirName, "DIET");
   EXPECT_EQ(r.screenLines(), directoryPrompt("DIET"));
@@ -163,7 +163,7 @@ TEST(CheckFileExists, MissingDirectoryNamedAndItsParentListed) {
   listed.directory.write("floppy/README.TXT", "x");
   listed.backend.type("F").type("q");
   listed.run([&] { check(listed.module, "A:\\DIET\\", "DIETPRS.PRS"); });
-  EXPECT_EQ(listed.module.locateResult, 3);
+  EXPECT_EQ(listed.module.locateResult, LocateResult::PathMissing);
   EXPECT_TRUE(screenShows(listed, "README.TXT")) << ::testing::PrintToString(listed.screenLines());
   EXPECT_EQ(lastLines(listed, 6), directoryPrompt("DIET"));
 }
@@ -176,7 +176,7 @@ TEST(CheckFileExists, MissingDirectoryFoundAfterReturn) {
     r.pc.keyOn(9);
     check(r.module, "A:\\DIET\\", "DIETPRS.PRS");
   });
-  EXPECT_EQ(r.module.locateResult, 0);
+  EXPECT_EQ(r.module.locateResult, LocateResult::Opened);
 }
 
 TEST(CheckFileExists, AFailedListingKeepsThePromptUsable) {
@@ -185,7 +185,7 @@ TEST(CheckFileExists, AFailedListingKeepsThePromptUsable) {
   const Outcome outcome = r.run([&] { check(r.module, "A:\\NOPE\\DIET\\", "DIETPRS.PRS"); });
   EXPECT_EQ(outcome.kind, Outcome::Kind::Ended);
   EXPECT_EQ(r.backend.keysLeft(), 0u);
-  EXPECT_EQ(r.module.locateResult, 3);
+  EXPECT_EQ(r.module.locateResult, LocateResult::PathMissing);
   EXPECT_EQ(r.module.lastDirName, "DIET");
   const auto lines = r.screenLines();
   ASSERT_EQ(lines.size(), 7u) << ::testing::PrintToString(lines);
@@ -200,15 +200,18 @@ TEST(FileTrap, EachErrorItsPromptAndResult) {
     int errorCode;
     const char* key;
     ErrorAction action;
-    int locateResult;
+    LocateResult locateResult;
     std::string secondLine;
   };
   const Case cases[] = {
-      {53, "x", ErrorAction::Next, 1, "NAME.DAT is not on this disk"},
-      {53, "\r", ErrorAction::Retry, 0, "NAME.DAT is not on this disk"},
-      {67, "x", ErrorAction::Next, 2, "According to the configuration data, you are looking for"},
-      {76, "x", ErrorAction::Next, 3, "According to the configuration data, you are looking for"},
-      {76, "\r", ErrorAction::Retry, 0, "According to the configuration data, you are looking for"},
+      {53, "x", ErrorAction::Next, LocateResult::FileMissing, "NAME.DAT is not on this disk"},
+      {53, "\r", ErrorAction::Retry, LocateResult::Opened, "NAME.DAT is not on this disk"},
+      {67, "x", ErrorAction::Next, LocateResult::TooManyFiles,
+       "According to the configuration data, you are looking for"},
+      {76, "x", ErrorAction::Next, LocateResult::PathMissing,
+       "According to the configuration data, you are looking for"},
+      {76, "\r", ErrorAction::Retry, LocateResult::Opened,
+       "According to the configuration data, you are looking for"},
   };
   for (const Case& c : cases) {
     ModuleRun r;
@@ -237,7 +240,7 @@ TEST(FileTrap, CatchesUnrelatedFailuresWhileSelected) {
     opened = r.pc.open(2, "MISSING.DAT");
   });
   EXPECT_FALSE(opened);
-  EXPECT_EQ(r.module.locateResult, 1);
+  EXPECT_EQ(r.module.locateResult, LocateResult::FileMissing);
   EXPECT_EQ(r.row(2), "NM2-FIG.CNF is not on this disk") << "named after the last check";
 }
 
@@ -252,7 +255,7 @@ TEST(ErrorScreen, AnalysisStopsWithTheSystemReport) {
   });
   EXPECT_EQ(outcome.kind, Outcome::Kind::Ended);
   EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_EQ(r.module.locateResult, 4);
+  EXPECT_EQ(r.module.locateResult, LocateResult::OtherError);
   EXPECT_FALSE(r.pc.errorTrapSet());
   const auto lines = r.screenLines();
   ASSERT_GE(lines.size(), 3u) << ::testing::PrintToString(lines);
@@ -272,7 +275,7 @@ TEST(ErrorScreen, CentralMenuEndsNormally) {
   });
   EXPECT_EQ(outcome.kind, Outcome::Kind::Ended);
   EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(r.module.locateResult, 4);
+  EXPECT_EQ(r.module.locateResult, LocateResult::OtherError);
   // The number 4 in the next print zone, from column 15.
   EXPECT_EQ(r.screenLines(), (std::vector<std::string>{" 25" + std::string(12, ' ') + "4"}));
 }

@@ -157,7 +157,7 @@ TEST(InputField, TrappedKeyEndsTheEntry) {
   const Typed typed = type(r, field(), "", {platform::charKey('1'), k(NamedKey::Up)});
   EXPECT_EQ(typed.outcome.kind, Outcome::Kind::Ended);
   EXPECT_EQ(typed.entry, "1");
-  EXPECT_EQ(r.module.lastTrappedKey, 11);
+  EXPECT_EQ(r.module.lastTrappedKey, TrappedKey::Up);
 }
 
 TEST(InputField, UntrappedArrowIsIgnored) {
@@ -169,7 +169,7 @@ TEST(InputField, UntrappedArrowIsIgnored) {
   up.numLock = false;  // the wrong lock state for the dedicated pad
   const Typed typed = type(r, field(), "2\r", {platform::charKey('1'), up});
   EXPECT_EQ(typed.entry, "12");
-  EXPECT_EQ(r.module.lastTrappedKey, 0);
+  EXPECT_EQ(r.module.lastTrappedKey, TrappedKey::None);
 }
 
 TEST(InputField, PendingTrappedKeyReturnsAtOnceAndLosesOneKey) {
@@ -179,7 +179,7 @@ TEST(InputField, PendingTrappedKeyReturnsAtOnceAndLosesOneKey) {
   std::string next;
   r.backend.typeAhead("ab");
   r.run([&] {
-    r.module.lastTrappedKey = 9;
+    r.module.lastTrappedKey = TrappedKey::PgDn;
     r.module.inputField(entry, 8, 1, 0, error, "", true);
     next = r.pc.inkey();
   });

@@ -103,16 +103,20 @@ TEST(KeyboardState, ChooseArrowPadModeFollowsTheKeyboard) {
 TEST(KeyTraps, EachKeyLeavesItsValues) {
   struct Case {
     NamedKey key;
-    int lastTrappedKey;
+    TrappedKey lastTrappedKey;
     int verticalStep;
     int horizontalStep;
     bool selectionComplete;
   };
   const Case cases[] = {
-      {NamedKey::F7, 7, 0, 0, false},     {NamedKey::F10, 10, 0, 0, true},
-      {NamedKey::Up, 11, -1, 0, false},   {NamedKey::Down, 14, +1, 0, false},
-      {NamedKey::Left, 12, 0, -1, false}, {NamedKey::Right, 13, 0, +1, false},
-      {NamedKey::PgUp, 8, 0, 0, false},   {NamedKey::PgDn, 9, 0, 0, false},
+      {NamedKey::F7, TrappedKey::F7, 0, 0, false},
+      {NamedKey::F10, TrappedKey::F10, 0, 0, true},
+      {NamedKey::Up, TrappedKey::Up, -1, 0, false},
+      {NamedKey::Down, TrappedKey::Down, +1, 0, false},
+      {NamedKey::Left, TrappedKey::Left, 0, -1, false},
+      {NamedKey::Right, TrappedKey::Right, 0, +1, false},
+      {NamedKey::PgUp, TrappedKey::PgUp, 0, 0, false},
+      {NamedKey::PgDn, TrappedKey::PgDn, 0, 0, false},
   };
   for (const Case& c : cases) {
     ModuleRun r;
@@ -121,7 +125,7 @@ TEST(KeyTraps, EachKeyLeavesItsValues) {
       startKeyboard(r.module);
       r.module.waitForKey();
     });
-    SCOPED_TRACE(c.lastTrappedKey);
+    SCOPED_TRACE(static_cast<int>(c.lastTrappedKey));
     EXPECT_EQ(r.module.pressedKey, "X") << "the trapped key never reaches the keyboard buffer";
     EXPECT_EQ(r.module.lastTrappedKey, c.lastTrappedKey);
     EXPECT_EQ(r.module.verticalStep, c.verticalStep);
@@ -137,7 +141,7 @@ TEST(KeyTraps, HandlersOnlyOverwrite) {
     startKeyboard(r.module);
     r.module.waitForKey();
   });
-  EXPECT_EQ(r.module.lastTrappedKey, 7);
+  EXPECT_EQ(r.module.lastTrappedKey, TrappedKey::F7);
   EXPECT_EQ(r.module.verticalStep, -1);
   EXPECT_EQ(r.module.horizontalStep, -1);
 }
@@ -178,7 +182,7 @@ TEST(KeyTraps, DedicatedPadNeedsNumLockOnAndCapsLockOff) {
       if (!c.trapped) r.module.waitForKey();
     });
     EXPECT_TRUE(r.module.arrowPadMode);
-    EXPECT_EQ(r.module.lastTrappedKey != 0, c.trapped) << int(c.key.scanCode);
+    EXPECT_EQ(r.module.lastTrappedKey != TrappedKey::None, c.trapped) << int(c.key.scanCode);
     EXPECT_EQ(r.module.pressedKey, "X");
   }
 }
@@ -203,7 +207,7 @@ TEST(KeyTraps, NumericPadNeedsBothLocksOff) {
       if (!c.trapped) r.module.waitForKey();
     });
     EXPECT_FALSE(r.module.arrowPadMode);
-    EXPECT_EQ(r.module.lastTrappedKey != 0, c.trapped) << int(c.key.scanCode);
+    EXPECT_EQ(r.module.lastTrappedKey != TrappedKey::None, c.trapped) << int(c.key.scanCode);
   }
 }
 
@@ -217,8 +221,8 @@ TEST(F2, TogglesThePadOnAnEnhancedKeyboard) {
     for (int i = 0; i < 2; ++i) {
       r.module.waitForKey();
       modes.push_back(r.module.arrowPadMode);
-      EXPECT_EQ(r.module.lastTrappedKey, 2);
-      r.module.lastTrappedKey = 0;
+      EXPECT_EQ(r.module.lastTrappedKey, TrappedKey::F2);
+      r.module.lastTrappedKey = TrappedKey::None;
     }
   });
   EXPECT_EQ(modes, (std::vector<bool>{true, false, true}));
@@ -238,7 +242,7 @@ TEST(F2, SetsUpTheKeysOfTheNewPad) {
   });
   EXPECT_FALSE(r.module.arrowPadMode);
   EXPECT_EQ(r.module.pressedKey, "X");
-  EXPECT_EQ(r.module.lastTrappedKey, 14);
+  EXPECT_EQ(r.module.lastTrappedKey, TrappedKey::Down);
   EXPECT_EQ(r.module.verticalStep, +1);
 }
 
@@ -250,7 +254,7 @@ TEST(F2, KeepsTheNumericPadWithoutAnEnhancedKeyboard) {
     r.module.waitForKey();
   });
   EXPECT_FALSE(r.module.arrowPadMode);
-  EXPECT_EQ(r.module.lastTrappedKey, 11) << "the numeric pad is still trapped";
+  EXPECT_EQ(r.module.lastTrappedKey, TrappedKey::Up) << "the numeric pad is still trapped";
 }
 
 TEST(WaitForKey, ReturnsTheKeyUpperCased) {

@@ -31,10 +31,10 @@ struct Picked {
 struct Pick {
   int count;
   double start;
-  int pendingKey;  // lastTrappedKey when the picker is called
+  TrappedKey pendingKey;  // lastTrappedKey when the picker is called
 };
 
-Pick list(int count = 20, double start = 1, int pendingKey = 0) {
+Pick list(int count = 20, double start = 1, TrappedKey pendingKey = TrappedKey::None) {
   return {count, start, pendingKey};
 }
 
@@ -116,7 +116,7 @@ TEST(ListPicker, Returns) {
       {"a fraction is returned as typed", list(), typing("2.5\r"), 2.5, "2.5"},
       {"a number with text after it", list(), typing("4B\r"), 4, "4B"},
       {"starting further down", list(20, 5), typing("\r"), 5, ""},
-      {"F10 pending", list(20, 1, 10), {}, 1, ""},
+      {"F10 pending", list(20, 1, TrappedKey::F10), {}, 1, ""},
       {"Left, Right and F2 change nothing",
        list(),
        {k(NamedKey::Down), k(NamedKey::Left), k(NamedKey::Right), k(NamedKey::F2),
@@ -139,11 +139,11 @@ TEST(ListPicker, F10AndF7StayForTheCaller) {
   for (const NamedKey key : {NamedKey::F10, NamedKey::F7}) {
     ModuleRun r;
     pick(r, list(), {k(key)});
-    EXPECT_EQ(r.module.lastTrappedKey, key == NamedKey::F10 ? 10 : 7);
+    EXPECT_EQ(r.module.lastTrappedKey, key == NamedKey::F10 ? TrappedKey::F10 : TrappedKey::F7);
   }
   ModuleRun moved;
   pick(moved, list(), {k(NamedKey::Down), k(NamedKey::Enter)});
-  EXPECT_EQ(moved.module.lastTrappedKey, 0);
+  EXPECT_EQ(moved.module.lastTrappedKey, TrappedKey::None);
 }
 
 TEST(ListPicker, FourDigitsThenAFifthKey) {
@@ -175,8 +175,8 @@ TEST(ListPicker, Paging) {
        1, 15, 1},
       {"40: Down within the page", list(40), times(14, NamedKey::Down), 1, 15, 15},
       {"40: PgDn", list(40), {k(NamedKey::PgDn)}, 16, 30, 16},
-      {"40: pending PgDn moves one page", list(40, 1, 9), {}, 16, 30, 16},
-      {"40: pending PgUp", list(40, 20, 8), {}, 5, 19, 5},
+      {"40: pending PgDn moves one page", list(40, 1, TrappedKey::PgDn), {}, 16, 30, 16},
+      {"40: pending PgUp", list(40, 20, TrappedKey::PgUp), {}, 5, 19, 5},
       {"40: starting at 30 shows the last page", list(40, 30), {}, 26, 40, 26},
       {"5: Down past the last row", list(5), times(5, NamedKey::Down), 1, 5, 1},
       {"5: Up from the first row", list(5), {k(NamedKey::Up)}, 1, 5, 1},

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/key_traps.hpp"
 #include "platform/pc.hpp"
 
 namespace common {
@@ -28,36 +29,21 @@ struct HintRows {
 inline constexpr HintRows kAnalysisHintRows{20, 21, 21, 20};
 inline constexpr HintRows kCentralMenuHintRows{22, 23, 22, 23};
 
-// The key codes that the traps leave in lastTrappedKey.
-namespace trapped {
-inline constexpr int kF2 = 2;
-inline constexpr int kF7 = 7;
-inline constexpr int kPgUp = 8;
-inline constexpr int kPgDn = 9;
-inline constexpr int kF10 = 10;
-inline constexpr int kUp = 11;
-inline constexpr int kLeft = 12;
-inline constexpr int kRight = 13;
-inline constexpr int kDown = 14;
-}  // namespace trapped
-
 // The slots of dateParts, the date that dateEntry fills in (slot 0 unused).
 inline constexpr int kMonthPart = 1;
 inline constexpr int kDayPart = 2;
 inline constexpr int kYearPart = 3;
 
-// Trap numbers of the emulated keyboard used by the key set-up.
-namespace trap {
-inline constexpr int kF2 = 2;
-inline constexpr int kF7 = 7;
-inline constexpr int kF10 = 10;
-inline constexpr int kUp = 15;
-inline constexpr int kDown = 16;
-inline constexpr int kLeft = 17;
-inline constexpr int kRight = 18;
-inline constexpr int kPgUp = 19;
-inline constexpr int kPgDn = 20;
-}  // namespace trap
+// What the file check found, in locateResult: the file can be opened, or
+// the dialogue that the user gave up in. Its number is shown on NUMO's
+// error screen.
+enum class LocateResult : int {
+  Opened = 0,
+  FileMissing = 1,   // error 53, and the user gave up in the missing-file prompt
+  TooManyFiles = 2,  // error 67, and the user gave up in the missing-directory prompt
+  PathMissing = 3,   // error 76, and the user gave up in the missing-directory prompt
+  OtherError = 4,    // any other error: the error screen, and the program stops
+};
 
 class CommonModule {
  public:
@@ -75,7 +61,7 @@ class CommonModule {
   bool numLockOn = false;
   bool capsLockOn = false;
   bool arrowPadMode = false;  // true: the dedicated arrow pad; false: the numeric pad
-  int lastTrappedKey = 0;
+  TrappedKey lastTrappedKey = TrappedKey::None;
   int verticalStep = 0;
   int horizontalStep = 0;
   bool selectionComplete = false;
@@ -122,7 +108,7 @@ class CommonModule {
   // ---- File check and disk prompts ----
   std::string searchDir;
   std::string searchName;
-  int locateResult = 0;
+  LocateResult locateResult = LocateResult::Opened;
   std::string parentDir;
   std::string lastDirName;
 
