@@ -1,6 +1,5 @@
 // Menu item 5: the values of one chosen day beside the person's Manual and
 // RDA requirements, on the screen or on the printer.
-#include <array>
 #include <string>
 
 #include "analysis/report_parts.hpp"
@@ -10,9 +9,6 @@
 namespace analysis {
 namespace {
 namespace colour = common::colour;
-// Passed to the date editor as its conversion day; editing ignores it.
-constexpr int kEditorConvertDay = 1;
-
 std::string number(int value) {
   return platform::numberText(static_cast<float>(value));
 }
@@ -21,10 +17,8 @@ std::string number(int value) {
 void Nm2Anl::oneDayReport() {
   // The day to show, starting from the one shown last.
   pc.cls();
-  std::array<int, 4> dateParts{};
-  std::string dateText;
-  int day = lastOneDay;
-  common.dateEntry(day, dateParts, "Date to Display", dateText, kEditorConvertDay);
+  const common::EnteredDate shown = common.editDate(lastOneDay, "Date to Display");
+  const int day = shown.dayNumber;
   lastOneDay = day;
 
   // Screen or printer.
@@ -45,9 +39,9 @@ void Nm2Anl::oneDayReport() {
   report::writeReportHeader(*this, out);
   out.printLine("Look at One Days Numerical Data of Vitamin and Calorie intake");
   report::writePersonName(*this, out);
-  out.print(number(dateParts[common::kDayPart]));
-  out.print(common.monthName[static_cast<std::size_t>(dateParts[common::kMonthPart])]);
-  out.printLine(number(dateParts[common::kYearPart]));
+  out.print(number(shown.date.day));
+  out.print(common.monthName[static_cast<std::size_t>(shown.date.month)]);
+  out.printLine(number(shown.date.year));
   report::writeColumnHeadings(out, "Today");
   if (hardcopy) out.printLine();
 

@@ -47,18 +47,14 @@ void Nm2Anl::startUp() {
     returnToCentralMenu();
   }
 
-  // The first date entry of the run fixes the day-number base and
-  // gives today without any dialogue.
-  int today = 0;
-  std::array<int, 4> dateParts{};
-  std::string todayText;
-  const int convertDay = 0;
-  common.dateEntry(today, dateParts, "CONVERT", todayText, convertDay);
-  lastOneDay = today;
-  startDay = today;
-  stopDay = today;
-  startDateText = todayText;
-  stopDateText = todayText;
+  // The base of the day numbers is fixed from today's date, which is
+  // also the first analysis range.
+  const common::EnteredDate today = common.setDayBase();
+  lastOneDay = today.dayNumber;
+  startDay = today.dayNumber;
+  stopDay = today.dayNumber;
+  startDateText = today.dateText;
+  stopDateText = today.dateText;
 
   // The title, and the graphics screen in high resolution.
   pc.cls();

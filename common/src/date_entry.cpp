@@ -1,4 +1,4 @@
-// dateEntry: the base of the day numbers, the conversion of a day number
+// Date entry: the base of the day numbers, the conversion of a day number
 // into its date text, and the full-screen date editor.
 #include <cmath>
 #include <string>
@@ -12,10 +12,11 @@
 namespace common {
 namespace {
 
-constexpr std::string_view kConvertTitle = "CONVERT";
-
-// The editor's fields are numbered as their dateParts slots (kMonthPart,
-// kDayPart, kYearPart).
+// The editor's fields, numbered so that a step to the right (a horizontal
+// step of +1) goes from the day to the month to the year.
+constexpr int kMonthField = 1;
+constexpr int kDayField = 2;
+constexpr int kYearField = 3;
 
 constexpr int kFirstYear = 1987;
 constexpr int kLastYear = 2075;
@@ -55,30 +56,31 @@ CalendarDate parseSystemDate(std::string_view date) {
   return {part(0, 2), part(3, 2), part(yearFrom, 4)};
 }
 
-CalendarDate toDate(const std::array<int, 4>& parts) {
-  return {parts[kMonthPart], parts[kDayPart], parts[kYearPart]};
-}
-
-void setParts(std::array<int, 4>& parts, const CalendarDate& date) {
-  parts[kMonthPart] = date.month;
-  parts[kDayPart] = date.day;
-  parts[kYearPart] = date.year;
+int& fieldOf(CalendarDate& date, int field) {
+  switch (field) {
+    case kMonthField:
+      return date.month;
+    case kYearField:
+      return date.year;
+    default:
+      return date.day;
+  }
 }
 
 // The full-screen editor of one call.
 class DateEditor {
  public:
-  DateEditor(CommonModule& m, std::array<int, 4>& parts) : m_(m), pc_(m.pc), parts_(parts) {}
+  explicit DateEditor(CommonModule& m) : m_(m), pc_(m.pc) {}
 
-  // Edits until Enter or Escape; returns the day count of the accepted date.
-  long run(long startCount, const std::string& title) {
-    setParts(parts_, dateOfDayCount(startCount));
+  // Edits until Enter or Escape; returns the accepted date.
+  CalendarDate run(long startCount, std::string_view title) {
+    date_ = dateOfDayCount(startCount);
     drawScreen(title);
     for (;;) {
       m_.horizontalStep = 0;
       m_.verticalStep = 0;
       m_.lastTrappedKey = TrappedKey::None;
-      const long count = drawFields();
+      drawFields();
       int vertical = 0;
       int horizontal = 0;
       const std::string typed = readKey();
@@ -90,8 +92,8 @@ class DateEditor {
       } else if (key::isKey(typed, key::kEnter) || key::isKey(typed, key::kEscape)) {
         // February's length is left for the year accepted, also when no
         // step was made.
-        setFebruary(parts_[kYearPart]);
-        return count;
+        setFebruary(date_.year);
+        return date_;
       } else if (key::isKey(typed, key::kTab)) {
         horizontal = +1;
       }
@@ -102,7 +104,7 @@ class DateEditor {
  private:
   void color(ColourPair colours) { colour::setColours(pc_, colours); }
 
-  void drawScreen(const std::string& title) {
+  void drawScreen(std::string_view title) {
     pc_.cls();
     color(kNormal);
     pc_.locate(1, kTitleColumn);
@@ -139,23 +141,21 @@ class DateEditor {
     pc_.printLine("CAPS Lock off");
   }
 
-  // Draws the three fields, the weekday and the day number; returns the
-  // day count of the date shown.
-  long drawFields() {
+  // Draws the three fields, the weekday and the day number.
+  void drawFields() {
     auto fieldColor = [&](int field) { color(field == field_ ? kActiveField : kNormal); };
     pc_.locate(kFieldRow, kDayColumn);
-    fieldColor(kDayPart);
-    pc_.print(platform::usingText("##", parts_[kDayPart]));
+    fieldColor(kDayField);
+    pc_.print(platform::usingText("##", date_.day));
     pc_.locate(kFieldRow, kMonthColumn);
-    fieldColor(kMonthPart);
-    pc_.printLine(" " + m_.monthName[static_cast<std::size_t>(parts_[kMonthPart])]);
+    fieldColor(kMonthField);
+    pc_.printLine(" " + m_.monthName[static_cast<std::size_t>(date_.month)]);
     pc_.locate(kFieldRow, kYearColumn);
-    fieldColor(kYearPart);
-    pc_.printLine(platform::usingText("#####", parts_[kYearPart]));
+    fieldColor(kYearField);
+    pc_.printLine(platform::usingText("#####", date_.year));
     color(kNormal);
 
-    const CalendarDate date = toDate(parts_);
-    const long count = dayCount(date);
+    const long count = dayCount(date_);
     pc_.locate(kFieldRow, kInfoColumn);
     // The trailing blanks clear the rest of a longer previous name.
     pc_.printLine("Which is a " + m_.weekdayName[static_cast<std::size_t>(weekdayIndex(count))] +
@@ -164,19 +164,18 @@ class DateEditor {
     // Cleared to the end of the row so that a shorter day number leaves no
     // digits of a longer one behind.
     std::string dayLine =
-        "Which is Julian " + platform::numberText(static_cast<float>(dayOfYear(date)));
+        "Which is Julian " + platform::numberText(static_cast<float>(dayOfYear(date_)));
     dayLine.resize(static_cast<std::size_t>(kLastColumn - kInfoColumn + 1), ' ');
     pc_.printLine(dayLine);
 
     pc_.locate(kFieldRow, fieldColumn());
-    return count;
   }
 
   int fieldColumn() const {
     switch (field_) {
-      case kMonthPart:
+      case kMonthField:
         return kMonthColumn;
-      case kYearPart:
+      case kYearField:
         return kYearColumn;
       default:
         return kDayColumn;
@@ -192,18 +191,18 @@ class DateEditor {
   }
 
   void applySteps(int vertical, int horizontal) {
-    int& month = parts_[kMonthPart];
-    int& day = parts_[kDayPart];
-    int& year = parts_[kYearPart];
-    parts_[static_cast<std::size_t>(field_)] -= vertical;
+    int& month = date_.month;
+    int& day = date_.day;
+    int& year = date_.year;
+    fieldOf(date_, field_) -= vertical;
     // A month stepped past December or before January wraps around and
     // keeps the day (a day that does not exist then moves on below).
-    if (field_ == kMonthPart && month > kDecember) month = 1;
-    if (field_ == kMonthPart && month < 1) month = kDecember;
+    if (field_ == kMonthField && month > kDecember) month = 1;
+    if (field_ == kMonthField && month < 1) month = kDecember;
     field_ -= horizontal;
     setFebruary(year);
-    if (field_ < kMonthPart) field_ = kYearPart;
-    if (field_ > kYearPart) field_ = kMonthPart;
+    if (field_ < kMonthField) field_ = kYearField;
+    if (field_ > kYearField) field_ = kMonthField;
     moveDayPastMonthEnd();
     if (day < 1) --month;
     if (month < 1) month = kDecember;
@@ -221,8 +220,8 @@ class DateEditor {
   void setFebruary(int year) { m_.monthLength[kFebruary] = year % kLeapYearCycle == 0 ? 29 : 28; }
 
   void moveDayPastMonthEnd() {
-    int& month = parts_[kMonthPart];
-    int& day = parts_[kDayPart];
+    int& month = date_.month;
+    int& day = date_.day;
     if (day > m_.monthLength[static_cast<std::size_t>(month)]) {
       day = 1;
       ++month;
@@ -232,40 +231,38 @@ class DateEditor {
 
   CommonModule& m_;
   platform::Pc& pc_;
-  std::array<int, 4>& parts_;
-  int field_ = kDayPart;
+  CalendarDate date_;
+  int field_ = kDayField;
 };
 
 }  // namespace
 
-void CommonModule::dateEntry(int& dayNumber, std::array<int, 4>& dateParts,
-                             const std::string& title, std::string& dateText,
-                             const int& convertDay) {
+EnteredDate CommonModule::setDayBase() {
+  // The date is read once, so that a call at midnight cannot mix two days.
+  const CalendarDate today = parseSystemDate(pc.date());
+  const long newYear = dayCount(1, 1, today.year);
   if (dayBaseSet != 1) {
-    // The first call fixes the base of the day numbers: day n of the base
-    // year has the day count dayBase + n. The date is read once, so that a
-    // call at midnight cannot mix two days.
+    // Day n of the base year has the day count dayBase + n.
     dayBaseSet = 1;
-    const CalendarDate today = parseSystemDate(pc.date());
-    const long newYear = dayCount(1, 1, today.year);
     firstSunday = firstSundayOf(today.year);
     dayBase = static_cast<double>(newYear - 1);
-    const long todayCount = dayCount(today);
-    setParts(dateParts, today);
-    dayNumber = static_cast<int>(todayCount - newYear + 1);
-    dateText = common::dateText(today);
-    return;
   }
-  if (title == kConvertTitle) {
-    dateText = common::dateText(dateOfDayCount(std::lround(dayBase) + convertDay));
-    return;
-  }
-  DateEditor editor(*this, dateParts);
-  const long accepted = editor.run(std::lround(dayBase) + dayNumber, title);
-  const CalendarDate date = dateOfDayCount(accepted);
-  dayNumber = static_cast<int>(accepted - dayCount(1, 1, dateParts[kYearPart]) + 1);
-  dateText = common::dateText(date);
-  firstSunday = firstSundayOf(dateParts[kYearPart]);
+  return {static_cast<int>(dayCount(today) - newYear + 1), today, common::dateText(today)};
+}
+
+std::string CommonModule::dateTextOfDay(int dayNumber) {
+  if (dayBaseSet != 1) setDayBase();
+  return common::dateText(dateOfDayCount(std::lround(dayBase) + dayNumber));
+}
+
+EnteredDate CommonModule::editDate(int dayNumber, std::string_view title) {
+  if (dayBaseSet != 1) setDayBase();
+  const CalendarDate date = DateEditor(*this).run(std::lround(dayBase) + dayNumber, title);
+  // The day is numbered within the year of the date accepted.
+  const long count = dayCount(date);
+  firstSunday = firstSundayOf(date.year);
+  return {static_cast<int>(count - dayCount(1, 1, date.year) + 1), date,
+          common::dateText(dateOfDayCount(count))};
 }
 
 }  // namespace common

@@ -1,4 +1,4 @@
-// dateEntry: the base of the day numbers, the conversion and the editor.
+// Date entry: the base of the day numbers, the conversion and the editor.
 #include <gtest/gtest.h>
 
 #include "common/calendar.hpp"
@@ -21,19 +21,17 @@ KeyEvent k(char c) {
 }
 
 struct Result {
-  int dayNumber = 0;
-  std::array<int, 4> dateParts{};
-  std::string dateText;
+  EnteredDate entered;
   Outcome outcome;
 };
 
-// The start-up of the analysis: tables, keyboard, and the first call.
-void startUp(CommonModule& m, Result& today) {
+// The start-up of the analysis: tables, keyboard, and the day base.
+void startUp(CommonModule& m) {
   m.loadCalendarTables();
   m.readKeyboardState();
   m.chooseArrowPadMode();
   m.setUpKeys();
-  m.dateEntry(today.dayNumber, today.dateParts, "CONVERT", today.dateText, 0);
+  m.setDayBase();
 }
 
 // Runs the editor from `start` (in a run whose base year is that of the
@@ -44,45 +42,58 @@ Result edit(ModuleRun& r, const CalendarDate& start, const std::vector<KeyEvent>
   if (enter) r.backend.press(NamedKey::Enter);
   Result result;
   result.outcome = r.run([&] {
-    Result today;
-    startUp(r.module, today);
-    result.dayNumber = static_cast<int>(dayCount(start) - static_cast<long>(r.module.dayBase));
-    r.module.dateEntry(result.dayNumber, result.dateParts, "Date to Display", result.dateText, 1);
+    startUp(r.module);
+    const auto dayNumber = static_cast<int>(dayCount(start) - static_cast<long>(r.module.dayBase));
+    result.entered = r.module.editDate(dayNumber, "Date to Display");
   });
   return result;
 }
 
-TEST(DateEntry, FirstCallEstablishesTheBaseFromTheSystemDate) {
+TEST(DayBase, IsFixedFromTheSystemDate) {
   ModuleRun r;
-  Result today;
+  EnteredDate today;
   r.run([&] {
     r.module.loadCalendarTables();
     r.pc.print("menu");
-    r.module.dateEntry(today.dayNumber, today.dateParts, "CONVERT", today.dateText, 0);
+    today = r.module.setDayBase();
   });
   EXPECT_EQ(today.dayNumber, 74);
   EXPECT_EQ(today.dateText, " 15 MAR 1990");
-  EXPECT_EQ(today.dateParts[1], 3);
-  EXPECT_EQ(today.dateParts[2], 15);
-  EXPECT_EQ(today.dateParts[3], 1990);
+  EXPECT_EQ(today.date, (CalendarDate{3, 15, 1990}));
   EXPECT_EQ(r.module.dayBaseSet, 1);
   EXPECT_EQ(r.module.dayBase, static_cast<double>(dayCount(1, 1, 1990) - 1));
   EXPECT_EQ(r.module.firstSunday, 7);
   EXPECT_EQ(r.row(1), "menu") << "no screen output";
 }
 
-TEST(DateEntry, FirstCallWhateverTheTitle) {
+TEST(DayBase, StaysWhenSetAgain) {
   ModuleRun r;
-  Result today;
+  EnteredDate again;
   r.run([&] {
     r.module.loadCalendarTables();
-    r.module.dateEntry(today.dayNumber, today.dateParts, "Date to Display", today.dateText, 1);
+    r.module.setDayBase();
+    r.module.firstSunday = 3;  // as an edit of another year leaves it
+    again = r.module.setDayBase();
   });
-  EXPECT_EQ(today.dayNumber, 74);
-  EXPECT_EQ(today.dateText, " 15 MAR 1990");
+  EXPECT_EQ(again.dayNumber, 74);
+  EXPECT_EQ(r.module.dayBase, static_cast<double>(dayCount(1, 1, 1990) - 1));
+  EXPECT_EQ(r.module.firstSunday, 3);
 }
 
-TEST(DateEntry, ConvertGivesTheDateTextOfADayOfTheBaseYear) {
+TEST(DayBase, IsFixedBeforeTheFirstEditWhenNothingElseHasFixedIt) {
+  ModuleRun r;
+  r.backend.press(NamedKey::Enter);
+  EnteredDate entered;
+  r.run([&] {
+    r.module.loadCalendarTables();
+    entered = r.module.editDate(74, "Date to Display");
+  });
+  EXPECT_EQ(r.module.dayBaseSet, 1);
+  EXPECT_EQ(entered.dateText, " 15 MAR 1990");
+  EXPECT_EQ(r.row(7), "15  MAR  1990 Which is a THURSDAY");
+}
+
+TEST(DateTextOfDay, IsTheDateTextOfADayOfTheBaseYear) {
   struct Case {
     int convertDay;
     const char* dateText;
@@ -93,18 +104,14 @@ TEST(DateEntry, ConvertGivesTheDateTextOfADayOfTheBaseYear) {
   };
   for (const Case& c : cases) {
     ModuleRun r;
-    Result today;
-    int dayNumber = 12;
-    std::array<int, 4> parts{0, 9, 9, 9};
     std::string text;
     r.run([&] {
-      startUp(r.module, today);
+      startUp(r.module);
       r.pc.print("menu");
-      r.module.dateEntry(dayNumber, parts, "CONVERT", text, c.convertDay);
+      text = r.module.dateTextOfDay(c.convertDay);
     });
     EXPECT_EQ(text, c.dateText);
-    EXPECT_EQ(dayNumber, 12) << "nothing else changes";
-    EXPECT_EQ(parts, (std::array<int, 4>{0, 9, 9, 9}));
+    EXPECT_EQ(r.module.firstSunday, 7) << "nothing else changes";
     EXPECT_EQ(r.row(1), "menu");
   }
 }
@@ -158,11 +165,9 @@ TEST(DateEditor, StepsAndWraps) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(result.outcome.kind, Outcome::Kind::Ended);
     EXPECT_EQ(r.backend.keysLeft(), 0u);
-    EXPECT_EQ(result.dateParts[1], c.accepted.month);
-    EXPECT_EQ(result.dateParts[2], c.accepted.day);
-    EXPECT_EQ(result.dateParts[3], c.accepted.year);
-    EXPECT_EQ(result.dateText, dateText(c.accepted));
-    EXPECT_EQ(result.dayNumber, dayOfYear(c.accepted));
+    EXPECT_EQ(result.entered.date, c.accepted);
+    EXPECT_EQ(result.entered.dateText, dateText(c.accepted));
+    EXPECT_EQ(result.entered.dayNumber, dayOfYear(c.accepted));
     EXPECT_EQ(r.module.firstSunday, firstSundayOf(c.accepted.year));
     EXPECT_EQ(r.module.monthLength[2], c.accepted.year % 4 == 0 ? 29 : 28);
   }
@@ -171,15 +176,15 @@ TEST(DateEditor, StepsAndWraps) {
 TEST(DateEditor, EscapeAcceptsLikeEnter) {
   ModuleRun r;
   const Result result = edit(r, {3, 15, 1990}, {k(NamedKey::Up), k(NamedKey::Escape)}, false);
-  EXPECT_EQ(result.dateText, " 16 MAR 1990");
-  EXPECT_EQ(result.dayNumber, 75);
+  EXPECT_EQ(result.entered.dateText, " 16 MAR 1990");
+  EXPECT_EQ(result.entered.dayNumber, 75);
 }
 
 TEST(DateEditor, ADateOfTheNextYearGetsItsOwnDayNumber) {
   ModuleRun r;
   const Result result = edit(r, {1, 5, 1991}, {});
-  EXPECT_EQ(result.dayNumber, 5) << "not 370";
-  EXPECT_EQ(result.dateText, " 5 JAN 1991");
+  EXPECT_EQ(result.entered.dayNumber, 5) << "not 370";
+  EXPECT_EQ(result.entered.dateText, " 5 JAN 1991");
   EXPECT_EQ(r.module.firstSunday, 6);
 }
 
@@ -187,19 +192,15 @@ TEST(DateEditor, CtrlCEndsWithoutAccepting) {
   ModuleRun r;
   const Result result = edit(r, {3, 15, 1990}, {k(NamedKey::Up), k(NamedKey::CtrlC)}, false);
   EXPECT_EQ(result.outcome.kind, Outcome::Kind::Ended);
-  EXPECT_EQ(result.dateText, "");
+  EXPECT_EQ(result.entered.dateText, "");
 }
 
 TEST(DateEditor, Screen) {
   ModuleRun r;
   r.backend.press(NamedKey::Enter);
   r.run([&] {
-    Result today;
-    startUp(r.module, today);
-    int dayNumber = 1;
-    std::array<int, 4> parts{};
-    std::string text;
-    r.module.dateEntry(dayNumber, parts, "Date to start the analysis", text, 1);
+    startUp(r.module);
+    r.module.editDate(1, "Date to start the analysis");
   });
   EXPECT_EQ(r.row(1), std::string(19, ' ') + "Date to start the analysis");
   EXPECT_EQ(r.cell(1, 20).background, 1);
@@ -268,8 +269,8 @@ TEST(DateEditor, SystemDateBeforeTheEditorsYears) {
 
   ModuleRun stepped(setup);
   const Result up = edit(stepped, {1, 1, 1980}, {k(NamedKey::Up)});
-  EXPECT_EQ(up.dateText, " 2 JAN 1987") << "the first step limits the year";
-  EXPECT_EQ(up.dayNumber, 2);
+  EXPECT_EQ(up.entered.dateText, " 2 JAN 1987") << "the first step limits the year";
+  EXPECT_EQ(up.entered.dayNumber, 2);
 }
 
 TEST(DateEditor, TwentyNinthOfFebruaryOutsideTheYearsMovesOn) {
@@ -277,9 +278,8 @@ TEST(DateEditor, TwentyNinthOfFebruaryOutsideTheYearsMovesOn) {
   setup.options.wallClockStart = {1984, 2, 29, 8, 0, 0};
   ModuleRun r(setup);
   const Result result = edit(r, {2, 29, 1984}, {k(NamedKey::Right)});
-  EXPECT_EQ(result.dateText, " 1 MAR 1987");
-  EXPECT_EQ(result.dateParts[2], 1);
-  EXPECT_EQ(result.dateParts[1], 3);
+  EXPECT_EQ(result.entered.dateText, " 1 MAR 1987");
+  EXPECT_EQ(result.entered.date, (CalendarDate{3, 1, 1987}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/calendar.hpp"
 #include "common/key_traps.hpp"
 #include "platform/pc.hpp"
 
@@ -29,10 +30,13 @@ struct HintRows {
 inline constexpr HintRows kAnalysisHintRows{20, 21, 21, 20};
 inline constexpr HintRows kCentralMenuHintRows{22, 23, 22, 23};
 
-// The slots of dateParts, the date that dateEntry fills in (slot 0 unused).
-inline constexpr int kMonthPart = 1;
-inline constexpr int kDayPart = 2;
-inline constexpr int kYearPart = 3;
+// A date that the date entry gives back: its day number within its own
+// year (1 for 1 January), the date, and its date text (" 5 JAN 1990").
+struct EnteredDate {
+  int dayNumber = 0;
+  CalendarDate date;
+  std::string dateText;
+};
 
 // What the file check found, in locateResult: the file can be opened, or
 // the dialogue that the user gave up in. Its number is shown on NUMO's
@@ -122,9 +126,20 @@ class CommonModule {
   int dayBaseSet = 0;
   int firstSunday = 0;
 
-  // dateParts: kMonthPart, kDayPart, kYearPart.
-  void dateEntry(int& dayNumber, std::array<int, 4>& dateParts, const std::string& title,
-                 std::string& dateText, const int& convertDay);
+  // Day numbers are counted in the base year, the year of the system date
+  // when the base is fixed; a day number past either end of it continues
+  // into the next or the previous year.
+  //
+  // Fixes the base at the first call of the run and gives today's date,
+  // without any screen output. Later calls leave the base as it is.
+  EnteredDate setDayBase();
+  // The date text of a day number of the base year; no screen output.
+  std::string dateTextOfDay(int dayNumber);
+  // The full-screen date editor under `title`, starting at a day number of
+  // the base year, until Enter or Escape accepts the date shown (Ctrl-C
+  // ends the program). Sets firstSunday for the year of the date accepted.
+  // The two calls above fix the base first when nothing has yet.
+  EnteredDate editDate(int dayNumber, std::string_view title);
 
   // ---- Text input field ----
   bool fieldMasked = false;
