@@ -156,18 +156,17 @@ class SelectionPage {
 };
 
 // One page for the items first..last: shown, run, and its marks stored.
-void selectionPage(common::CommonModule& common, std::span<std::string> graphItemChosen,
-                   std::span<const std::string> graphTitle, std::span<const std::string> itemLabel,
-                   int first, int last) {
+void selectionPage(common::CommonModule& common, common::OneBasedSpan<std::string> graphItemChosen,
+                   common::OneBasedSpan<const std::string> graphTitle,
+                   common::OneBasedSpan<const std::string> itemLabel, int first, int last) {
   std::vector<SelectionRow> rows;
   for (int k = first; k <= last; ++k) {
-    rows.push_back({std::string(graphItemTitle(k, graphTitle, itemLabel)),
-                    graphItemChosen[static_cast<std::size_t>(k)]});
+    rows.push_back({std::string(graphItemTitle(k, graphTitle, itemLabel)), graphItemChosen[k]});
   }
   runSelectionPage(common, rows);
   for (int k = first; k <= last; ++k) {
     const std::string& mark = rows[static_cast<std::size_t>(k - first)].mark;
-    graphItemChosen[static_cast<std::size_t>(k)] = mark == "Y" ? "Y" : "N";
+    graphItemChosen[k] = mark == "Y" ? "Y" : "N";
   }
 }
 
@@ -178,9 +177,10 @@ void runSelectionPage(common::CommonModule& common, std::span<SelectionRow> rows
   SelectionPage(common, rows).run();
 }
 
-void runGraphItemSelection(common::CommonModule& common, std::span<std::string> graphItemChosen,
-                           std::span<const std::string> graphTitle,
-                           std::span<const std::string> itemLabel) {
+void runGraphItemSelection(common::CommonModule& common,
+                           common::OneBasedSpan<std::string> graphItemChosen,
+                           common::OneBasedSpan<const std::string> graphTitle,
+                           common::OneBasedSpan<const std::string> itemLabel) {
   selectionPage(common, graphItemChosen, graphTitle, itemLabel, kFirstGraphItem, kFirstPageRows);
   selectionPage(common, graphItemChosen, graphTitle, itemLabel, kFirstPageRows + 1, kLastItem);
 }

@@ -22,12 +22,13 @@ struct SelectionRow {
 // the program.
 void runSelectionPage(common::CommonModule& common, std::span<SelectionRow> rows);
 
-// Both pages: items 1-15, then 16-24. graphItemChosen is indexed 1-30;
-// entries 1-24 become "Y" where the mark is exactly "Y" and "N" elsewhere,
-// those of the first page before the second is shown. Entries 25-30 are
-// left alone. graphTitle (1-4) and itemLabel (1-24) title the rows.
-void runGraphItemSelection(common::CommonModule& common, std::span<std::string> graphItemChosen,
-                           std::span<const std::string> graphTitle,
-                           std::span<const std::string> itemLabel);
+// Both pages: items 1-15, then 16-24. Entries 1-24 of graphItemChosen
+// become "Y" where the mark is exactly "Y" and "N" elsewhere, those of the
+// first page before the second is shown; entries past 24 are left alone.
+// graphTitle (1-4) and itemLabel (1-24) title the rows.
+void runGraphItemSelection(common::CommonModule& common,
+                           common::OneBasedSpan<std::string> graphItemChosen,
+                           common::OneBasedSpan<const std::string> graphTitle,
+                           common::OneBasedSpan<const std::string> itemLabel);
 
 }  // namespace analysis

@@ -12,10 +12,10 @@ float plottedDayValue(int item, const formats::person_data::FieldRecord& day) {
   return static_cast<float>(day.field[static_cast<std::size_t>(item)]);
 }
 
-std::string_view graphItemTitle(int item, std::span<const std::string> graphTitle,
-                                std::span<const std::string> itemLabel) {
-  if (item <= kLastTitledItem) return graphTitle[static_cast<std::size_t>(item)];
-  return itemLabel[static_cast<std::size_t>(item)];
+std::string_view graphItemTitle(int item, common::OneBasedSpan<const std::string> graphTitle,
+                                common::OneBasedSpan<const std::string> itemLabel) {
+  if (item <= kLastTitledItem) return graphTitle[item];
+  return itemLabel[item];
 }
 
 }  // namespace analysis

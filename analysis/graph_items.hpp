@@ -3,10 +3,10 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "common/one_based.hpp"
 #include "formats/person_data_file.hpp"
 
 namespace analysis {
@@ -63,8 +63,8 @@ inline bool referencesShowValues(int item) {
 }
 
 // The title of item k on the selection page and on its graph: graphTitle[k]
-// for items 1-4, itemLabel[k] for the nutrients (both tables index 1-based).
-std::string_view graphItemTitle(int item, std::span<const std::string> graphTitle,
-                                std::span<const std::string> itemLabel);
+// for items 1-4, itemLabel[k] for the nutrients.
+std::string_view graphItemTitle(int item, common::OneBasedSpan<const std::string> graphTitle,
+                                common::OneBasedSpan<const std::string> itemLabel);
 
 }  // namespace analysis

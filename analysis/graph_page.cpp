@@ -183,9 +183,7 @@ class PageDrawing {
     }
   }
 
-  std::string_view monthName(int month) const {
-    return page_.monthName[static_cast<std::size_t>(month)];
-  }
+  std::string_view monthName(int month) const { return page_.monthName[month]; }
 
   platform::Pc& pc_;
   const GraphPage& page_;

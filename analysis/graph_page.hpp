@@ -27,9 +27,9 @@ struct GraphPage {
   std::optional<References> references;  // none for items 1, 2 and 4
   std::string_view personName1;
   std::string_view personName2;
-  int lastOneDay = 0;                      // the day that carries the box
-  int startFirstSunday = 0;                // 0-7; the weekly lines fall on d + it divisible by 7
-  std::span<const std::string> monthName;  // index 1-13, 13 the January after December
+  int lastOneDay = 0;        // the day that carries the box
+  int startFirstSunday = 0;  // 0-7; the weekly lines fall on d + it divisible by 7
+  common::OneBasedSpan<const std::string> monthName;  // 1-13, 13 the January after December
 };
 
 // The pen paths of a day's figure: a small downward triangle with a stroke

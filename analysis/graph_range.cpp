@@ -3,15 +3,17 @@
 
 #include <array>
 
+#include "common/calendar.hpp"
+#include "common/one_based.hpp"
 #include "platform/number_form.hpp"
 
 namespace analysis {
 namespace {
+using common::kMonths;
 constexpr int kFebruary = 2;
-constexpr int kMonths = 12;
 constexpr int kLeapCycle_years = 4;
-constexpr std::array<int, kMonths + 1> kMonthLength{0,  31, 28, 31, 30, 31, 30,
-                                                    31, 31, 30, 31, 30, 31};
+constexpr common::OneBasedArray<int, kMonths> kMonthLength(std::array{31, 28, 31, 30, 31, 30, 31,
+                                                                      31, 30, 31, 30, 31});
 }  // namespace
 
 int daysInMonth(int month, int year) {

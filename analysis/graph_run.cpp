@@ -37,7 +37,7 @@ class GraphRun {
     pc_.cls();
 
     for (int k = kFirstGraphItem; k <= kLastGraphItem; ++k) {
-      if (in_.graphItemChosen[static_cast<std::size_t>(k)] != "Y") continue;
+      if (in_.graphItemChosen[k] != "Y") continue;
       if (!graphItem(k)) return;
     }
     pc_.locate(kClosingRow, kClosingColumn);
@@ -98,7 +98,7 @@ void runGraphs(common::CommonModule& common, const GraphRunInputs& inputs) {
 
 GraphPage graphItemPage(const GraphRunInputs& inputs, int item, const PageGeometry& geometry,
                         const GraphRange& range, std::span<float> series,
-                        std::span<const std::string> monthName,
+                        common::OneBasedSpan<const std::string> monthName,
                         const std::function<void(int day)>& afterDay) {
   for (int d = range.firstGraphDay; d <= range.lastGraphDay; ++d) {
     series[static_cast<std::size_t>(d)] = plottedDayValue(item, inputs.readDayRecord(d));

@@ -16,8 +16,7 @@
 
 namespace analysis {
 
-// The program-wide values the run reads; tables are indexed from 1 as the
-// program keeps them.
+// The program-wide values the run reads.
 struct GraphRunInputs {
   int screenResolution = 2;  // 2 high (640 x 200), 1 medium (320 x 200)
   int graphWidth = 640;
@@ -25,11 +24,11 @@ struct GraphRunInputs {
   int startDay = 1;
   int stopDay = 1;
   int year = 0;  // the year the date entry left; it sets the length of February
-  std::span<const std::string> graphItemChosen;  // 1-24, "Y" to graph
-  std::span<const std::string> graphTitle;       // 1-4
-  std::span<const std::string> itemLabel;        // 1-24
-  std::span<const int> rdaValues;                // 1-24
-  std::span<const int> manualValues;             // 1-24
+  common::OneBasedSpan<const std::string> graphItemChosen;  // 1-24, "Y" to graph
+  common::OneBasedSpan<const std::string> graphTitle;       // 1-4
+  common::OneBasedSpan<const std::string> itemLabel;        // 1-24
+  common::OneBasedSpan<const int> rdaValues;                // 1-24
+  common::OneBasedSpan<const int> manualValues;             // 1-24
   std::string_view personName1;
   std::string_view personName2;
   int lastOneDay = 0;
@@ -52,7 +51,7 @@ void runGraphs(common::CommonModule& common, const GraphRunInputs& inputs);
 // tables of `inputs`, `series` and `monthName` (index 1-13).
 GraphPage graphItemPage(const GraphRunInputs& inputs, int item, const PageGeometry& geometry,
                         const GraphRange& range, std::span<float> series,
-                        std::span<const std::string> monthName,
+                        common::OneBasedSpan<const std::string> monthName,
                         const std::function<void(int day)>& afterDay = {});
 
 }  // namespace analysis

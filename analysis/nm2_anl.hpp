@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/item_tables.hpp"
 #include "common/common_module.hpp"
 #include "common/personnel.hpp"
 #include "formats/person_data_file.hpp"
@@ -30,6 +31,7 @@ inline constexpr int kGeneralChannel = 1;
 
 // Slots of graphItemChosen: items 1-24, and 25-30 that nothing uses.
 inline constexpr int kGraphItemSlots = 30;
+static_assert(kGraphItemSlots >= kLastGraphItem, "every graph item has its slot");
 
 class Nm2Anl {
  public:
@@ -63,9 +65,9 @@ class Nm2Anl {
 
   // ---- The analysis items ----
   int itemCount = 0;
-  std::array<std::string, kGraphItemSlots + 1> graphItemChosen{};  // index 1-30; "Y": graph it
-  std::array<std::string, 25> itemLabel{};                         // index 1-24
-  std::array<std::string, 5> graphTitle{};                         // index 1-4
+  common::OneBasedArray<std::string, kGraphItemSlots> graphItemChosen{};  // "Y": graph it
+  ItemLabels itemLabel{};
+  GraphTitles graphTitle{};
   std::string dailyCaloriesLabel;
 
   // ---- The main menu ----
@@ -75,8 +77,8 @@ class Nm2Anl {
   int mainMenuChoice = 0;
 
   // ---- The person's data file: requirements, index 1-24 ----
-  std::array<int, formats::person_data::kItemCount + 1> manualValues{};
-  std::array<int, formats::person_data::kItemCount + 1> rdaValues{};
+  RequirementValues manualValues{};
+  RequirementValues rdaValues{};
 
   // ---- Start-up and main menu ----
   void startUp();

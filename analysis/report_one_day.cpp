@@ -40,7 +40,7 @@ void Nm2Anl::oneDayReport() {
   out.printLine("Look at One Days Numerical Data of Vitamin and Calorie intake");
   report::writePersonName(*this, out);
   out.print(number(shown.date.day));
-  out.print(common.monthName[static_cast<std::size_t>(shown.date.month)]);
+  out.print(common.monthName[shown.date.month]);
   out.printLine(number(shown.date.year));
   report::writeColumnHeadings(out, "Today");
   if (hardcopy) out.printLine();

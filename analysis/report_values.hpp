@@ -3,14 +3,13 @@
 // the range report draws while it reads.
 #pragma once
 
-#include <array>
-
+#include "common/one_based.hpp"
 #include "formats/person_data_file.hpp"
 
 namespace analysis {
 
-// dayValues: index 1-24, single precision; index 0 unused.
-using DayValues = std::array<float, formats::person_data::kItemCount + 1>;
+// dayValues: index 1-24, single precision.
+using DayValues = common::OneBasedArray<float, formats::person_data::kItemCount>;
 
 // Fields 1-24 of a day record.
 DayValues dayValuesOf(const formats::person_data::FieldRecord& day);

@@ -12,6 +12,8 @@
 #include "analysis/graph_range.hpp"
 #include "analysis/graph_run.hpp"
 #include "analysis/graph_scale.hpp"
+#include "analysis/item_tables.hpp"
+#include "analysis/nm2_anl.hpp"
 #include "common/common_module.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
@@ -23,8 +25,8 @@ using formats::person_data::FieldRecord;
 constexpr int kYear = 1990;
 constexpr int kLastDay = 365;
 
-const std::array<std::string, 14> kMonthName{"",    "JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                             "JUL", "AUG", "SEP", "OCT", "NOV", "DEC", "JAN"};
+const common::OneBasedArray<std::string, 13> kMonthName(std::array<std::string_view, 13>{
+    "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC", "JAN"});
 
 // A year of days that vary like a diary: a weekly swing and a slow drift,
 // with a few days left empty.
@@ -72,14 +74,12 @@ BENCHMARK(BM_GraphPageOverAYear)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_GraphRunOf24ItemsOverAYear(benchmark::State& state) {
   const auto days = yearOfDays();
-  std::array<std::string, 31> chosen;
+  common::OneBasedArray<std::string, analysis::kGraphItemSlots> chosen;
   chosen.fill("Y");
-  const std::array<std::string, 5> graphTitle{"", "Differential of Cal In vs Cal Out",
-                                              "Calories Used", "Current Weight", "Calories Eaten"};
-  std::array<std::string, 25> itemLabel{};
-  for (int k = 1; k <= 24; ++k) itemLabel[k] = "Item " + std::to_string(k);
-  std::array<int, 25> rda{};
-  std::array<int, 25> manual{};
+  const analysis::GraphTitles graphTitle(analysis::kGraphTitles);
+  const analysis::ItemLabels itemLabel(analysis::kItemLabels);
+  analysis::RequirementValues rda{};
+  analysis::RequirementValues manual{};
   for (int k = 1; k <= 24; ++k) {
     rda[k] = k * 100;
     manual[k] = k * 100 + 20;

@@ -15,10 +15,10 @@ constexpr long kDaysPerYear = 367;
 // The day count of 1 January 1987, a Thursday.
 constexpr long kThursdayCount = 1419758;
 constexpr int kThursdayOffset = 4;
-constexpr int kWeekdays = 7;
 
-// The constants of the inverse are single-precision numbers of the old
-// arithmetic; the rest of it is done in double precision.
+// Two constants of the inverse are held in single precision, as the date
+// arithmetic has always used them; the rest of it is done in double
+// precision.
 constexpr double kInverseShift = 32;
 constexpr double kYearStart = static_cast<double>(122.1f);
 constexpr double kDaysPerJulianYear = 365.25;

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "common/calendar.hpp"
+
 namespace common::calendar_data {
 
 // Three blanks, then each month's abbreviation followed by a blank except
@@ -14,8 +16,8 @@ inline constexpr std::string_view kMonthAbbrevText =
     "   JAN FEB MAR APR MAY JUN JUL AUG SEP OCT NOV DEC";
 inline constexpr std::size_t kAbbrevLength = 3;
 
-inline constexpr int kMonths = 12;
-inline constexpr int kWeekdays = 7;
+using common::kMonths;
+using common::kWeekdays;
 
 // February is loaded as 29; the date editor sets it for the year it edits.
 inline constexpr std::array<int, kMonths> kMonthLengths{31, 29, 31, 30, 31, 30,

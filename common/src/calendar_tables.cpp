@@ -4,21 +4,18 @@
 
 namespace common {
 
+// The date editor reads month lengths by month and weekday names by the
+// weekday index of the calendar arithmetic.
+static_assert(decltype(CommonModule::monthLength)::size() == kMonths);
+static_assert(decltype(CommonModule::weekdayName)::size() == kWeekdays);
+
 void CommonModule::loadCalendarTables() {
   pc.cls();
   monthAbbrevText = calendar_data::kMonthAbbrevText;
-  // Slots 0 and 13 of the month lengths stay 0: a month stepped past either
-  // end reads a length of 0.
-  monthLength.fill(0);
-  for (int m = 1; m <= calendar_data::kMonths; ++m) {
-    monthLength[m] = calendar_data::kMonthLengths[m - 1];
-  }
-  for (int m = 1; m <= calendar_data::kMonths + 1; ++m) {
-    monthName[m] = calendar_data::kMonthNames[m - 1];
-  }
-  for (int d = 1; d <= calendar_data::kWeekdays; ++d) {
-    weekdayName[d] = calendar_data::kWeekdayNames[d - 1];
-  }
+  // Each table takes the whole list of its size.
+  monthLength = decltype(monthLength)(calendar_data::kMonthLengths);
+  monthName = decltype(monthName)(calendar_data::kMonthNames);
+  weekdayName = decltype(weekdayName)(calendar_data::kWeekdayNames);
 }
 
 }  // namespace common

@@ -149,7 +149,7 @@ class DateEditor {
     pc_.print(platform::usingText("##", date_.day));
     pc_.locate(kFieldRow, kMonthColumn);
     fieldColor(kMonthField);
-    pc_.printLine(" " + m_.monthName[static_cast<std::size_t>(date_.month)]);
+    pc_.printLine(" " + m_.monthName[date_.month]);
     pc_.locate(kFieldRow, kYearColumn);
     fieldColor(kYearField);
     pc_.printLine(platform::usingText("#####", date_.year));
@@ -158,8 +158,7 @@ class DateEditor {
     const long count = dayCount(date_);
     pc_.locate(kFieldRow, kInfoColumn);
     // The trailing blanks clear the rest of a longer previous name.
-    pc_.printLine("Which is a " + m_.weekdayName[static_cast<std::size_t>(weekdayIndex(count))] +
-                  "     ");
+    pc_.printLine("Which is a " + m_.weekdayName[weekdayIndex(count)] + "     ");
     pc_.locate(kDayNumberRow, kInfoColumn);
     // Cleared to the end of the row so that a shorter day number leaves no
     // digits of a longer one behind.
@@ -207,7 +206,7 @@ class DateEditor {
     if (day < 1) --month;
     if (month < 1) month = kDecember;
     if (month > kDecember) month = 1;
-    if (day < 1) day = m_.monthLength[static_cast<std::size_t>(month)];
+    if (day < 1) day = m_.monthLength[month];
     if (year > kLastYear || year < kFirstYear) {
       year = kFirstYear;
       // Only a date that started outside the years of the editor gets here
@@ -222,7 +221,7 @@ class DateEditor {
   void moveDayPastMonthEnd() {
     int& month = date_.month;
     int& day = date_.day;
-    if (day > m_.monthLength[static_cast<std::size_t>(month)]) {
+    if (day > m_.monthLength[month]) {
       day = 1;
       ++month;
       if (month > kDecember) month = 1;

@@ -33,7 +33,7 @@ constexpr bool kUpperCase = true;
 // The window of one call.
 class PickerWindow {
  public:
-  PickerWindow(CommonModule& m, std::span<const std::string> names, int count, double& selection)
+  PickerWindow(CommonModule& m, OneBasedSpan<const std::string> names, int count, double& selection)
       : m_(m),
         pc_(m.pc),
         names_(names),
@@ -127,13 +127,13 @@ class PickerWindow {
     pc_.locate(kWindowTop + row, kWindowLeft);
     pc_.print(platform::numberText(static_cast<double>(entry)));
     if (pc_.cursorColumn() <= kTextColumn) pc_.tab(kTextColumn);
-    pc_.printLine(entry < static_cast<int>(names_.size()) ? std::string_view(names_[entry])
-                                                          : std::string_view{});
+    const bool named = entry >= 1 && static_cast<std::size_t>(entry) <= names_.size();
+    pc_.printLine(named ? std::string_view(names_[entry]) : std::string_view{});
   }
 
   CommonModule& m_;
   platform::Pc& pc_;
-  std::span<const std::string> names_;
+  OneBasedSpan<const std::string> names_;
   const int count_;
   const int height_;
   int first_;
@@ -144,7 +144,7 @@ class PickerWindow {
 
 }  // namespace
 
-void CommonModule::listPicker(std::span<const std::string> names, const int& count,
+void CommonModule::listPicker(OneBasedSpan<const std::string> names, const int& count,
                               double& selection, std::string& typed) {
   pc.onErrorOff();
   PickerWindow window(*this, names, count, selection);

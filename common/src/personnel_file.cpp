@@ -59,7 +59,7 @@ void Personnel::openPersonnelFile() {
     const personnel::PersonRecord record = readPersonnelRecord(n);
     personList[n] = formats::trimRight(record.name1) + " " + formats::trimRight(record.name2);
   }
-  std::fill(personList.begin() + listed + 1, personList.end(), std::string());
+  std::fill(personList.begin() + listed, personList.end(), std::string());
 }
 
 bool Personnel::searchDefaultPerson() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/item_tables.hpp"
+#include "analysis/nm2_anl.hpp"
 #include "common/common_module.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
@@ -26,8 +28,6 @@ class GraphItemSelectionTest : public ::testing::Test {
     common_.chooseArrowPadMode();
     common_.setUpKeys();
     marks_.fill("Y");
-    graphTitle_ = {"", "Differential of Cal In vs Cal Out", "Calories Used", "Current Weight",
-                   "Calories Eaten"};
     for (int k = 1; k <= 24; ++k)
       itemLabel_[static_cast<std::size_t>(k)] = "Item " + std::to_string(k);
   }
@@ -58,9 +58,9 @@ class GraphItemSelectionTest : public ::testing::Test {
   platform::headless::HeadlessBackend backend_;
   platform::Pc pc_;
   common::CommonModule common_;
-  std::array<std::string, 31> marks_{};
-  std::array<std::string, 5> graphTitle_{};
-  std::array<std::string, 25> itemLabel_{};
+  common::OneBasedArray<std::string, kGraphItemSlots> marks_{};
+  GraphTitles graphTitle_{kGraphTitles};
+  ItemLabels itemLabel_{};
 };
 
 TEST_F(GraphItemSelectionTest, PageShowsLabelsMarksAndHint) {

@@ -18,8 +18,8 @@ namespace {
 constexpr int kHigh = 2;
 constexpr int kMedium = 1;
 
-const std::array<std::string, 14> kMonthName{"",    "JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                             "JUL", "AUG", "SEP", "OCT", "NOV", "DEC", "JAN"};
+const common::OneBasedArray<std::string, 13> kMonthName(std::array<std::string_view, 13>{
+    "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC", "JAN"});
 
 GraphRange rangeOf(int firstDay, int lastDay, int firstMonth, int lastMonth) {
   GraphRange r;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "analysis/graph_range.hpp"
+#include "analysis/item_tables.hpp"
+#include "analysis/nm2_anl.hpp"
 #include "common/common_module.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
@@ -26,8 +28,6 @@ class GraphRunTest : public ::testing::Test {
         common_(pc_, common::ProgramKind::Analysis) {
     common_.loadCalendarTables();
     chosen_.fill("N");
-    graphTitle_ = {"", "Differential of Cal In vs Cal Out", "Calories Used", "Current Weight",
-                   "Calories Eaten"};
     for (int k = 1; k <= 24; ++k) {
       itemLabel_[static_cast<std::size_t>(k)] = "Nutrient " + std::to_string(k);
     }
@@ -79,11 +79,11 @@ class GraphRunTest : public ::testing::Test {
   platform::headless::HeadlessBackend backend_;
   platform::Pc pc_;
   common::CommonModule common_;
-  std::array<std::string, 31> chosen_{};
-  std::array<std::string, 5> graphTitle_{};
-  std::array<std::string, 25> itemLabel_{};
-  std::array<int, 25> rda_{};
-  std::array<int, 25> manual_{};
+  common::OneBasedArray<std::string, kGraphItemSlots> chosen_{};
+  GraphTitles graphTitle_{kGraphTitles};
+  ItemLabels itemLabel_{};
+  RequirementValues rda_{};
+  RequirementValues manual_{};
   std::array<FieldRecord, 367> days_{};
   GraphRunInputs in_;
   std::vector<int> daysRead_;

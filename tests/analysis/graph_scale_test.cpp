@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/graph_items.hpp"
+#include "analysis/item_tables.hpp"
 
 namespace analysis {
 namespace {
@@ -39,8 +40,8 @@ TEST(GraphItems, CalorieBalanceDoesNotWrapAtSixteenBits) {
 }
 
 TEST(GraphItems, ReferencesOfEachKindOfItem) {
-  std::array<int, 25> rda{};
-  std::array<int, 25> manual{};
+  RequirementValues rda{};
+  RequirementValues manual{};
   rda[4] = 150;
   manual[4] = 145;
   rda[5] = 56;
@@ -59,9 +60,9 @@ TEST(GraphItems, ReferencesOfEachKindOfItem) {
 }
 
 TEST(GraphItems, TitlesComeFromBothTables) {
-  const std::vector<std::string> graphTitle{"", "Differential of Cal In vs Cal Out",
-                                            "Calories Used", "Current Weight", "Calories Eaten"};
-  std::vector<std::string> itemLabel(25, "label");
+  const GraphTitles graphTitle(kGraphTitles);
+  ItemLabels itemLabel;
+  itemLabel.fill("label");
   itemLabel[4] = "Ideal Weight";
   itemLabel[5] = "Protein ----------------(G";
   EXPECT_EQ(graphItemTitle(1, graphTitle, itemLabel), "Differential of Cal In vs Cal Out");

@@ -156,14 +156,14 @@ inline Outcome rangeReport(AnalysisRun& run, int startDay, int stopDay,
 // character written on each row since the clear before.
 class ScreenRecord : public platform::TextScreenObserver {
  public:
-  using Rows = std::array<std::string, 26>;  // index 1-25
+  using Rows = common::OneBasedArray<std::string, platform::TextScreen::kRows>;
 
   struct BeforeClear {
     Rows rows;     // trimmed
     Rows written;  // in the order written
     // How often c was written on the row.
     int count(int row, char c) const {
-      const std::string& text = written[static_cast<std::size_t>(row)];
+      const std::string& text = written[row];
       return static_cast<int>(std::count(text.begin(), text.end(), c));
     }
   };
@@ -177,24 +177,24 @@ class ScreenRecord : public platform::TextScreenObserver {
   ScreenRecord& operator=(const ScreenRecord&) = delete;
   void cellWritten(int row, int column, const platform::Cell& cell) override {
     const char c = static_cast<char>(cell.character);
-    rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column - 1)] = c;
-    written_[static_cast<std::size_t>(row)] += c;
+    rows_[row][static_cast<std::size_t>(column - 1)] = c;
+    written_[row] += c;
   }
   void scrolledUp(int top, int bottom) override {
     for (int r = top; r < bottom; ++r) {
-      rows_[static_cast<std::size_t>(r)] = rows_[static_cast<std::size_t>(r + 1)];
+      rows_[r] = rows_[r + 1];
     }
-    rows_[static_cast<std::size_t>(bottom)] = std::string(80, ' ');
+    rows_[bottom] = std::string(80, ' ');
   }
   void rowsCleared(int top, int bottom) override {
     if (top == 1 && bottom >= 24) {
       BeforeClear shown;
-      for (std::size_t r = 1; r < rows_.size(); ++r) shown.rows[r] = trimmed(rows_[r]);
+      for (std::size_t r = 1; r <= rows_.size(); ++r) shown.rows[r] = trimmed(rows_[r]);
       shown.written = written_;
       beforeClear.push_back(std::move(shown));
       written_ = Rows{};
     }
-    for (int r = top; r <= bottom; ++r) rows_[static_cast<std::size_t>(r)] = std::string(80, ' ');
+    for (int r = top; r <= bottom; ++r) rows_[r] = std::string(80, ' ');
   }
 
   std::vector<BeforeClear> beforeClear;

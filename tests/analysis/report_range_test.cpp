@@ -44,7 +44,7 @@ TEST_P(RangeReportProgress, ShowsThePatienceLinesAndTheProgressLineOnTheScreen) 
   const ScreenRecord::BeforeClear& shown = screen.beforeClear.back();
   const ScreenRecord::Rows& rows = shown.rows;
   EXPECT_EQ(rows[1], "Hardcopy of multi day output? <Y/N>");
-  for (int r : {2, 3, 4}) EXPECT_EQ(rows[static_cast<std::size_t>(r)], "") << "row " << r;
+  for (int r : {2, 3, 4}) EXPECT_EQ(rows[r], "") << "row " << r;
   EXPECT_EQ(rows[5], "Please have patience.  I am reading and averaging");
   EXPECT_EQ(rows[6], c.valuesLine);
   EXPECT_EQ(shown.count(24, '-'), c.hyphens);

@@ -23,7 +23,6 @@ TEST(ReportValues, TakesFieldsOneToTwentyFourOfADay) {
   for (int k = 1; k <= 30; ++k)
     day.field[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(-k);
   const DayValues values = analysis::dayValuesOf(day);
-  EXPECT_EQ(values[0], 0.0f);
   for (int k = 1; k <= 24; ++k) EXPECT_EQ(values[static_cast<std::size_t>(k)], -k) << k;
 }
 

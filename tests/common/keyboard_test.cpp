@@ -51,7 +51,7 @@ TEST(CalendarTables, LoadedAsListed) {
   EXPECT_EQ(m.monthName[12], "DEC");
   EXPECT_EQ(m.monthName[13], "JAN");
   EXPECT_EQ(m.monthLength,
-            (std::array<int, 14>{0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 0}));
+            (OneBasedArray<int, 12>(std::array{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31})));
   EXPECT_EQ(m.weekdayName[1], "SUNDAY");
   EXPECT_EQ(m.weekdayName[4], "WEDNESDAY");
   EXPECT_EQ(m.weekdayName[7], "SATURDAY");

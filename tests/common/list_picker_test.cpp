@@ -15,10 +15,10 @@ KeyEvent k(NamedKey key) {
   return platform::keyFor(key);
 }
 
+// Entries 1 to count, "PERSON 1" and on.
 std::vector<std::string> namesFor(int count) {
-  std::vector<std::string> names(static_cast<std::size_t>(count) + 1);
-  for (int i = 1; i <= count; ++i)
-    names[static_cast<std::size_t>(i)] = "PERSON " + std::to_string(i);
+  std::vector<std::string> names;
+  for (int i = 1; i <= count; ++i) names.push_back("PERSON " + std::to_string(i));
   return names;
 }
 
@@ -55,7 +55,8 @@ Picked pick(ModuleRun& r, const Pick& p, const std::vector<KeyEvent>& keys) {
     r.module.fieldStopWhenFull = 1;
     r.module.fieldNumberMode = 0;
     r.module.lastTrappedKey = p.pendingKey;
-    r.module.listPicker(names, p.count, picked.selection, picked.typed);
+    r.module.listPicker(OneBasedSpan<const std::string>(names), p.count, picked.selection,
+                        picked.typed);
   });
   return picked;
 }
@@ -252,7 +253,7 @@ TEST(ListPicker, DeselectsTheErrorTrap) {
     const auto names = namesFor(3);
     double selection = 1;
     std::string typed;
-    r.module.listPicker(names, 3, selection, typed);
+    r.module.listPicker(OneBasedSpan<const std::string>(names), 3, selection, typed);
   });
   EXPECT_TRUE(trapBefore);
   EXPECT_FALSE(r.pc.errorTrapSet());

@@ -6,6 +6,9 @@
 
 namespace common {
 
+inline constexpr int kMonths = 12;
+inline constexpr int kWeekdays = 7;
+
 struct CalendarDate {
   int month = 1;  // 1-12
   int day = 1;
@@ -20,8 +23,9 @@ inline long dayCount(const CalendarDate& d) {
   return dayCount(d.month, d.day, d.year);
 }
 
-// The inverse of dayCount, with the single-precision constants of the
-// original (122.1 and 30.6001 as float).
+// The inverse of dayCount. Its two constants, 122.1 and 30.6001, are held
+// in single precision (as float) as the date arithmetic has always used
+// them; either precision gives back every date of 1901 to 2099.
 CalendarDate dateOfDayCount(long count);
 
 // 1 Sunday ... 7 Saturday; 1 January 1987 (Thursday) gives 5.

@@ -12,6 +12,7 @@
 
 #include "common/calendar.hpp"
 #include "common/key_traps.hpp"
+#include "common/one_based.hpp"
 #include "platform/pc.hpp"
 
 namespace common {
@@ -72,9 +73,9 @@ class CommonModule {
   std::string pressedKey;
   std::string yesNoAnswer;
   std::string monthAbbrevText;
-  std::array<int, 14> monthLength{};         // index 0-13
-  std::array<std::string, 14> monthName{};   // index 1-13
-  std::array<std::string, 8> weekdayName{};  // index 1-7
+  OneBasedArray<int, kMonths> monthLength{};
+  OneBasedArray<std::string, kMonths + 1> monthName{};  // 13: January again after December
+  OneBasedArray<std::string, kWeekdays> weekdayName{};  // 1 Sunday .. 7 Saturday
 
   void loadCalendarTables();
   void readKeyboardState();
@@ -153,9 +154,10 @@ class CommonModule {
                   bool upperCase);
 
   // ---- List picker ----
-  // names[i] is entry i (names[0] unused); selection may come back negative
-  // or with a fraction when such a number was typed.
-  void listPicker(std::span<const std::string> names, const int& count, double& selection,
+  // Entries 1 to count of `names` are listed (an entry past the end of
+  // names shows no text); selection may come back negative or with a
+  // fraction when such a number was typed.
+  void listPicker(OneBasedSpan<const std::string> names, const int& count, double& selection,
                   std::string& typed);
 
  private:

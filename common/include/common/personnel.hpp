@@ -6,7 +6,6 @@
 // whether one was accepted, and the program opens that person's file.
 #pragma once
 
-#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -51,7 +50,7 @@ class Personnel {
   bool personnelAccepted = false;
 
   // ---- The personnel file ----
-  std::array<std::string, formats::personnel::kMaxRecords + 1> personList{};  // index 1-101
+  OneBasedArray<std::string, formats::personnel::kMaxRecords> personList{};
   long recordCount = 0;  // the header number as read
 
   // Opens DIETPRS.PRS in the people directory on the channel, checks its
