@@ -50,7 +50,7 @@ constexpr std::array<TableBasis, 16> kTableBases{{
      [](const ReferenceIntakes& r) { return r.elements.magnesium_mg; }},
     {slot::kVitaminD, "RDA", "mcg at 40 IU per mcg",
      [](const ReferenceIntakes& r) { return r.vitamins.vitaminD_ug; }},
-    {slot::kPolyunsaturatedFat, "AI", "g: linoleic plus alpha-linolenic acid",
+    {slot::kPolyunsaturatedFat, "AI", "g (linoleic + linolenic acid)",
      [](const ReferenceIntakes& r) {
        return r.macronutrients.linoleicAcid_g + r.macronutrients.alphaLinolenicAcid_g;
      }},
