@@ -5,11 +5,35 @@
 #include <string_view>
 
 #include "analysis/nm2_anl.hpp"
-#include "common/item_labels.hpp"
 
 namespace analysis {
 namespace {
-constexpr const auto& kItemLabels = common::kItemLabels;
+constexpr std::array<std::string_view, formats::person_data::kItemCount> kItemLabels{
+    "Estimated Calorie needs",
+    "RMR Calories",
+    "Current Weight",
+    "Ideal Weight",
+    "Protein ----------------(G",
+    "Fat --------------------(G",
+    "Fat saturated ----------(G",
+    "Fat mono unsaturated ---(G",
+    "Fat poly unsaturated ---(G",
+    "Cholesterol ------------(G",
+    "Carbohydrates ----------(G",
+    "Calcium ----------------(Mg",
+    "Phosphorous ------------(Mg",
+    "Iron -------------------(Mg",
+    "Potassium --------------(Mg",
+    "Sodium -----------------(Mg",
+    "VIT. A -----------------(IU",
+    "VIT. B1 -Thiamine-------(Mg",
+    "VIT. B2 --Riboflavin----(Mg",
+    "VIT. B3 -Niacine--------(Mg",
+    "VIT. C --Ascorbic Acid--(Mg",
+    "Fiber **----------------(G",
+    "Magnesium **------------(Mg",
+    "VIT. D **---------------(IU",
+};
 
 constexpr std::array<std::string_view, 4> kGraphTitles{
     "Differential of Cal In vs Cal Out",

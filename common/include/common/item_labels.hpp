@@ -1,7 +1,8 @@
 // The labels of the 24 items as the reports show them: slots 1-4 name the
 // first four slots of the requirement records, 5-24 the nutrients with
 // their unit at the end ("(G" grams, "(Mg" milligrams, "(IU" international
-// units). One table for the analysis, the requirements section and nm2-data.
+// units). The same texts as NM2-ANL's item table, for nm2-data's listing
+// of computed requirements and for the requirements section.
 #pragma once
 
 #include <array>
