@@ -20,6 +20,7 @@ const Command& initCommand();
 const Command& personAddCommand();
 const Command& importCommand();
 const Command& requirementsCommand();
+const Command& requirementsComputeCommand();
 const Command& exportCommand();
 const Command& checkCommand();
 const Command& demoCommand();

@@ -11,9 +11,16 @@ namespace {
 
 constexpr std::string_view kProgram = "nm2-data";
 
-std::array<const Command*, 8> commandList() {
-  return {&initCommand(),   &personAddCommand(), &importCommand(), &requirementsCommand(),
-          &exportCommand(), &checkCommand(),     &demoCommand(),   &graphCommand()};
+std::array<const Command*, 9> commandList() {
+  return {&initCommand(),
+          &personAddCommand(),
+          &importCommand(),
+          &requirementsCommand(),
+          &requirementsComputeCommand(),
+          &exportCommand(),
+          &checkCommand(),
+          &demoCommand(),
+          &graphCommand()};
 }
 
 void showOverview(std::ostream& out) {
@@ -22,9 +29,17 @@ void showOverview(std::ostream& out) {
          "NM2-FIG.CNF, the personnel file DIETPRS.PRS and each person's data file.\n"
          "DIR is the installation directory, where the programs are started.\n\n"
          "commands:\n";
+  // The summaries stand in one column; a name too long for its place
+  // has its summary on the next line.
+  constexpr std::size_t kNameColumn = 14;
+  constexpr std::size_t kGap = 2;
   for (const Command* command : commandList()) {
     std::string name(command->name);
-    name.resize(14, ' ');
+    if (name.size() + kGap > kNameColumn) {
+      out << "  " << name << '\n';
+      name.clear();
+    }
+    name.resize(kNameColumn, ' ');
     out << "  " << name << command->summary << '\n';
   }
   out << "\n'nm2-data COMMAND --help' describes a command.\n"
@@ -35,23 +50,31 @@ void showOverview(std::ostream& out) {
 }
 
 // The command named by the first one or two arguments, and how many
-// arguments its name took.
+// arguments its name took. A name of two words is matched first, so that
+// "requirements compute" is not taken for "requirements" with a directory
+// named compute.
 const Command* findCommand(const std::vector<std::string>& args, std::size_t& nameWords) {
+  std::string_view secondWord;  // of a two-word command the first argument starts
   for (const Command* command : commandList()) {
     const std::string_view name = command->name;
     const auto blank = name.find(' ');
-    if (blank == std::string_view::npos) {
-      if (args[0] == name) {
-        nameWords = 1;
-        return command;
-      }
-    } else if (args[0] == name.substr(0, blank)) {
-      if (args.size() < 2 || args[1] != name.substr(blank + 1)) {
-        throw UsageError("'" + args[0] + "' is followed by " + std::string(name.substr(blank + 1)));
-      }
+    if (blank == std::string_view::npos || args[0] != name.substr(0, blank)) {
+      continue;
+    }
+    if (args.size() >= 2 && args[1] == name.substr(blank + 1)) {
       nameWords = 2;
       return command;
     }
+    secondWord = name.substr(blank + 1);
+  }
+  for (const Command* command : commandList()) {
+    if (args[0] == command->name) {
+      nameWords = 1;
+      return command;
+    }
+  }
+  if (!secondWord.empty()) {
+    throw UsageError("'" + args[0] + "' is followed by " + std::string(secondWord));
   }
   return nullptr;
 }

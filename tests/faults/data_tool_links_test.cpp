@@ -72,6 +72,8 @@ TEST_F(DataToolLinks, EveryWritingCommandRefusesAPeopleDirectoryLinkedOutside) {
       {"import", dir, "JSMITH", days},
       {"import", dir, "JSMITH", days, "--force"},
       {"requirements", dir, "JSMITH", needs, "--force"},
+      {"requirements", "compute", "--sex", "M", "--age", "30", "--height", "180cm", "--weight",
+       "80kg", "--activity", "light", "--write", dir, "JSMITH"},
       {"demo", dir, "--force"},
   };
   for (const auto& command : commands) {
