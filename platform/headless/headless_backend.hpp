@@ -46,6 +46,15 @@ class HeadlessBackend : public Backend {
   void failPrinterOpen(int errorCode) { printerOpenError_ = errorCode; }
   void failPrinterWrite(int errorCode) { printerWriteError_ = errorCode; }
 
+  // ---- File writes: the `occurrence`-th time from now that a step of a
+  // write is reached (creating the temporary, writing, fsync, rename,
+  // directory fsync), it fails with the errno: ENOSPC, EROFS, EIO, or
+  // ENOENT for a directory that vanished.
+  HeadlessBackend& failWrite(host::WriteStep step, int errnoValue, int occurrence = 1) {
+    writeFaults_.fail(step, errnoValue, occurrence);
+    return *this;
+  }
+
   // ---- Records.
   int beeps() const { return beeps_; }
   // "beep", "sleep <ms>" ... in order, for tests of pauses and beeps.
@@ -66,6 +75,7 @@ class HeadlessBackend : public Backend {
   LockState lockState() override { return lockState_; }
   bool enhancedKeyboard() override { return options_.enhancedKeyboard; }
   PrinterOpen openPrinter(const Settings& settings) override;
+  host::WriteFaults* writeFaults() override { return &writeFaults_; }
 
  private:
   friend class CapturedJob;
@@ -79,6 +89,7 @@ class HeadlessBackend : public Backend {
   int printJobs_ = 0;
   int printerOpenError_ = 0;
   int printerWriteError_ = 0;
+  host::WriteFaults writeFaults_;
   int beeps_ = 0;
   int presents_ = 0;
   std::vector<std::string> events_;

@@ -19,11 +19,14 @@ constexpr ErrorText kTexts[] = {
     {kFileNotFound, "File not found"},
     {kFileAlreadyOpen, "File already open"},
     {kDeviceIoError, "Device I/O error"},
+    {kFileAlreadyExists, "File already exists"},
     {kDiskFull, "Disk full"},
     {kInputPastEnd, "Input past end"},
     {kBadRecordNumber, "Bad record number"},
     {kBadFileName, "Bad file name"},
     {kTooManyFiles, "Too many files"},
+    {kPermissionDenied, "Permission denied"},
+    {kRenameAcrossDisks, "Rename across disks"},
     {kPathFileAccessError, "Path/File access error"},
     {kPathNotFound, "Path not found"},
 };
@@ -49,8 +52,13 @@ int fromErrno(int errnoValue, bool directoryMissing) {
     case EACCES:
     case EPERM:
     case EISDIR:
-    case EROFS:
       return kPathFileAccessError;
+    case EROFS:
+      return kPermissionDenied;
+    case EEXIST:
+      return kFileAlreadyExists;
+    case EXDEV:
+      return kRenameAcrossDisks;
     case EIO:
       return kDeviceIoError;
     case ENOSPC:

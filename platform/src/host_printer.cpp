@@ -17,8 +17,8 @@
 
 #include "platform/cp437.hpp"
 #include "platform/dos_error.hpp"
+#include "platform/host/unique_fd.hpp"
 #include "platform/printer.hpp"
-#include "unique_fd.hpp"
 
 extern char** environ;
 
@@ -26,6 +26,7 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using host::UniqueFd;
 
 constexpr char kPipePrefix = '|';
 constexpr const char* kShell = "/bin/sh";

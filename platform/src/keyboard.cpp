@@ -1,5 +1,6 @@
 #include "keyboard.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -72,6 +73,11 @@ std::optional<KeyEvent> Keyboard::nextKey() {
   KeyEvent key = buffer_.front();
   buffer_.pop_front();
   return key;
+}
+
+bool Keyboard::holdsCharacter(std::uint8_t character) const {
+  return std::any_of(buffer_.begin(), buffer_.end(),
+                     [character](const KeyEvent& key) { return key.character == character; });
 }
 
 std::uint8_t Keyboard::flagsByte(const LockState& reported) const {

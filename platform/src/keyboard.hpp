@@ -51,6 +51,9 @@ class Keyboard {
 
   std::optional<KeyEvent> nextKey();
   bool empty() const { return buffer_.empty(); }
+  // Whether a key of this character waits in the buffer (Ctrl-C during a
+  // wait that reads no keys).
+  bool holdsCharacter(std::uint8_t character) const;
 
   // The byte at 0040:0017: NUM Lock and CAPS Lock as known (the back end,
   // else the last key that told), else as the enabled cursor-key traps ask

@@ -70,6 +70,9 @@ struct Pc::State {
   // timer is due sooner (and can run, which it cannot inside a handler).
   TimePoint wakeUpBy(TimePoint limit) const;
   void present(bool cursorVisible);
+  // Runs `operation` (0 or a DOS error number) until it is done or the
+  // error trap answers Next (false); Retry runs it again.
+  bool retryUntilDone(const std::function<int()>& operation);
 
  private:
   void readKeys(TimePoint deadline, bool wantKey);

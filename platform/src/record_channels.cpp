@@ -1,14 +1,14 @@
 #include "record_channels.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <limits>
 
+#include "host_errors.hpp"
 #include "platform/dos_error.hpp"
+#include "platform/host/plain_file.hpp"
 
 namespace platform {
 
@@ -17,12 +17,10 @@ int RecordChannels::open(int channel, const std::filesystem::path& hostPath, int
   if (recordLength < 1 || recordLength > kMaxRecordLength) return dos_error::kIllegalFunctionCall;
   Channel& entry = at(channel);
   if (entry.fd) return dos_error::kFileAlreadyOpen;
-  UniqueFd fd(::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd) return dos_error::fromErrno(errno);
-  struct stat status {};
-  if (::fstat(fd.get(), &status) != 0) return dos_error::fromErrno(errno);
-  if (S_ISDIR(status.st_mode)) return dos_error::kPathFileAccessError;
-  entry.fd = std::move(fd);
+  // A directory, FIFO, device or socket is refused without blocking.
+  host::OpenedFile opened = host::openPlainFile(hostPath);
+  if (!opened.result.ok()) return dosErrorOf(opened.result);
+  entry.fd = std::move(opened.fd);
   entry.recordLength = recordLength;
   entry.buffer.assign(static_cast<std::size_t>(recordLength), 0);
   entry.ahead.clear();

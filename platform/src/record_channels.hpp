@@ -3,9 +3,9 @@
 //
 // A channel reads ahead, as DOS buffers did: one read takes in the records
 // that follow as well, and they come from memory while they last. Bytes
-// past the end of the file are looked for again at each read. The programs
-// never write their files, and the data tool replaces a file whole (a new
-// file under the old name), which an open channel does not see in any case.
+// past the end of the file are looked for again at each read. Files are
+// written only whole (a new file under the old name, Pc::writeFile and the
+// data tool), which an open channel does not see in any case.
 #pragma once
 
 #include <sys/types.h>
@@ -15,9 +15,11 @@
 #include <span>
 #include <vector>
 
-#include "unique_fd.hpp"
+#include "platform/host/unique_fd.hpp"
 
 namespace platform {
+
+using host::UniqueFd;
 
 class RecordChannels {
  public:
@@ -27,7 +29,8 @@ class RecordChannels {
   static constexpr int kMaxRecordLength = 32767;
 
   // Returns 0 or the DOS error number (52 bad channel, 55 already open, 5 a
-  // record length outside 1-32767, 75 a directory, errno-mapped others).
+  // record length outside 1-32767, 75 what is not a plain file, refused
+  // without blocking, errno-mapped others).
   int open(int channel, const std::filesystem::path& hostPath, int recordLength);
   void close(int channel);
   void closeAll();

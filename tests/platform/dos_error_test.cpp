@@ -18,7 +18,8 @@ TEST(DosError, FromErrno) {
       {ENOENT, false, 53}, {ENOENT, true, 76},        {ENOTDIR, false, 76}, {EMFILE, false, 67},
       {ENFILE, false, 67}, {EACCES, false, 75},       {EPERM, false, 75},   {EISDIR, false, 75},
       {EIO, false, 57},    {ENAMETOOLONG, false, 64}, {EINVAL, false, 64},  {ENOMEM, false, 51},
-      {EBADF, false, 51},
+      {EBADF, false, 51},  {EROFS, false, 70},        {EEXIST, false, 58},  {EXDEV, false, 74},
+      {ENOSPC, false, 61}, {EDQUOT, false, 61},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.errnoValue);
@@ -33,6 +34,10 @@ TEST(DosError, Texts) {
   EXPECT_EQ(text(75), "Path/File access error");
   EXPECT_EQ(text(25), "Device fault");
   EXPECT_EQ(text(57), "Device I/O error");
+  EXPECT_EQ(text(58), "File already exists");
+  EXPECT_EQ(text(61), "Disk full");
+  EXPECT_EQ(text(70), "Permission denied");
+  EXPECT_EQ(text(74), "Rename across disks");
   EXPECT_EQ(text(4), "Unprintable error");
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/frame.hpp"
+#include "platform/host/write_faults.hpp"
 #include "platform/key_event.hpp"
 #include "platform/printer.hpp"
 
@@ -59,6 +60,10 @@ class Backend {
 
   // The printer device; the terminal back end uses openHostPrinter.
   virtual PrinterOpen openPrinter(const Settings& settings) { return openHostPrinter(settings); }
+
+  // The failures a test has planned for the Pc's file writes; none in a
+  // real run.
+  virtual host::WriteFaults* writeFaults() { return nullptr; }
 };
 
 }  // namespace platform

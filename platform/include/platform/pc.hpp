@@ -18,9 +18,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend.hpp"
 #include "platform/graphics_screen.hpp"
+#include "platform/host/installation_lock.hpp"
+#include "platform/host/whole_file_writes.hpp"
 #include "platform/settings.hpp"
 #include "platform/text_screen.hpp"
 
@@ -35,6 +38,28 @@ enum class ErrorAction {
 using ErrorTrap = std::function<ErrorAction(int errorCode)>;
 
 class OutputChannel;
+
+// What readFile read: at most the limit from the start of the file, and
+// the whole file's size.
+struct FileBytes {
+  std::vector<std::uint8_t> bytes;
+  std::uintmax_t size_bytes = 0;
+};
+
+// One file of an all-or-nothing write (writeFiles): its DOS path and bytes.
+struct FileWrite {
+  std::string dosPath;
+  std::span<const std::uint8_t> bytes;
+};
+
+// A file moved into a directory under its own name (writeFiles, moveFile).
+struct FileMove {
+  std::string dosPath;
+  std::string toDosDirectory;
+};
+
+using host::Existing;
+using host::InstallationLock;
 
 class Pc {
  public:
@@ -105,7 +130,7 @@ class Pc {
   // FRE(0): bytes of the emulated conventional memory still free.
   long freeMemory();
 
-  // ---- Files (all opened for reading only) ----
+  // ---- Files: record channels (opened for reading only) ----
   // ON ERROR GOTO: the one error trap for every failing operation below
   // (and for the printer). Without a trap a failure stops the program with
   // "Error N: text".
@@ -125,6 +150,69 @@ class Pc {
   // directories, then "N Bytes free". Returns false when it failed and the
   // trap answered Next.
   bool files(std::string_view dosDirectory);
+
+  // ---- Files: whole-file reads and writes ----
+  // Every path is a DOS path resolved as `open` resolves it (a missing
+  // directory of it is 76). Every failure is a DOS error number handed to
+  // the error trap: Retry does the whole operation again, Next makes it
+  // return false (or no value), and without a trap the program stops with
+  // "Error N: text". The numbers: 53 file not found, 76 path not found, 75
+  // path/file access error (no permission, a symbolic link, a directory,
+  // FIFO, device or socket where a plain file belongs), 70 permission
+  // denied (a read-only file system, the installation locked too long), 58
+  // file already exists, 74 rename across disks, 61 disk full, 57 device
+  // I/O error, 64 bad file name.
+  //
+  // A write never changes a file in place: the bytes go to a temporary file
+  // in the file's own directory, which is synced to the disk, renamed over
+  // the name, and the directory is synced; so a reader, a crash or a power
+  // cut finds the old file or the new one. A symbolic link is never written
+  // through, a replaced file keeps its permissions, and on any failure the
+  // temporary is removed and the old file is as it was.
+  //
+  // Fault tests make these steps fail through the back end's writeFaults()
+  // (HeadlessBackend::failWrite).
+
+  // The file's first `limit_bytes` bytes (what a format's records take) and
+  // its whole size. What is not a plain file is refused at once (75),
+  // without blocking on a FIFO or a device.
+  std::optional<FileBytes> readFile(std::string_view dosPath, std::size_t limit_bytes);
+  // Writes a file whole; with Existing::Refuse an existing name is 58.
+  bool writeFile(std::string_view dosPath, std::span<const std::uint8_t> bytes,
+                 Existing existing = Existing::Replace);
+  // Writes several files and moves others into directories, all or nothing:
+  // every temporary is written and synced first, then the files are moved
+  // and renamed into place. A failure changes nothing (renames already done
+  // are undone).
+  bool writeFiles(std::span<const FileWrite> writes, std::span<const FileMove> moves = {});
+  // NAME old AS new: 53 when the file is missing, 58 when the new name is
+  // taken, 74 when it lies on another file system.
+  bool renameFile(std::string_view fromDosPath, std::string_view toDosPath);
+  // KILL: removes a plain file (a directory is 75).
+  bool removeFile(std::string_view dosPath);
+  // MKDIR: 75 when the name is taken, 76 when its parent is missing.
+  bool makeDirectory(std::string_view dosPath);
+  // Copies a file to a new path, or into a directory under its own name
+  // (storing the configuration on another drive); a file there is replaced.
+  bool copyFile(std::string_view fromDosPath, std::string_view toDosPath);
+  // Moves a file into a directory under its own name (the archive); 58 when
+  // the directory holds that name already.
+  bool moveFile(std::string_view fromDosPath, std::string_view toDosDirectory);
+  // The plain files that a DOS pattern ("C:\FOOD\*.FOD") matches, as 8.3
+  // names in capitals in the order of their names; hidden host files and
+  // names that are not 8.3 names are left out. None matching is an empty
+  // list; a missing directory is 76.
+  std::optional<std::vector<std::string>> listFiles(std::string_view dosPattern);
+  // Whether a plain file or a directory of that path exists; never an error.
+  bool fileExists(std::string_view dosPath);
+  bool directoryExists(std::string_view dosPath);
+
+  // The installation lock for a read-modify-write, shared with the other
+  // section programs and nm2-data (platform/host/installation_lock.hpp):
+  // held until the object goes. While another program holds it, the Pc
+  // waits (up to 10 s) servicing keys and traps as any wait does; Ctrl-C
+  // ends the program. Still held after that: error 70.
+  std::optional<InstallationLock> lockInstallation();
 
   // ---- Character devices ----
   // OPEN "SCRN:" or "LPT1:" FOR OUTPUT. Failures go to the error trap
