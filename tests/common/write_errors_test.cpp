@@ -36,10 +36,10 @@ class WriteErrorLine : public ::testing::Test {
   void expectFileTrapInPlace() {
     m.backend.type("x");
     m.run([this] {
-      m.module.locateResult = 0;
+      m.module.locateResult = common::LocateResult::Opened;
       m.pc.open(1, "MISSING.DAT");
     });
-    EXPECT_EQ(m.module.locateResult, 1);
+    EXPECT_EQ(m.module.locateResult, common::LocateResult::FileMissing);
   }
 
   ModuleRun m;
