@@ -6,6 +6,7 @@
 #include "analysis/nm2_anl.hpp"
 #include "analysis/screen_resolution.hpp"
 #include "common/key_codes.hpp"
+#include "common/section_menu.hpp"
 #include "common/text_colours.hpp"
 #include "platform/number_form.hpp"
 
@@ -133,7 +134,7 @@ bool Nm2Anl::readMainMenuChoice() {
 void Nm2Anl::runMainMenuChoice() {
   pc.cls();
   common::trapOn(pc, common::KeyTrap::F10);
-  if (mainMenuChoice == item::kReturnToMainMenu) returnToCentralMenu();
+  if (mainMenuChoice == item::kReturnToMainMenu) common::returnToCentralMenu(common);
   if (mainMenuChoice > item::kDifferentPerson && !personIsWorked()) return;
   switch (mainMenuChoice) {
     case item::kDifferentPerson:

@@ -90,7 +90,6 @@ class Nm2Anl {
   void runMainMenuChoice();
   void moveMainMenuHighlight();
   void toggleResolution();
-  [[noreturn]] void returnToCentralMenu();
   // Items 2 to 7 need a person whose data file is open.
   bool personIsWorked() const;
   void showTitle();
