@@ -32,6 +32,10 @@ void putInt16Field(RecordBuffer record, std::size_t offset, std::int16_t value) 
   record[offset + 1] = static_cast<std::uint8_t>(bits >> 8);
 }
 
+void blankTrailingZeros(RecordBuffer record) {
+  for (std::size_t i = record.size(); i > 0 && record[i - 1] == 0; --i) record[i - 1] = ' ';
+}
+
 std::string trimRight(std::string_view text) {
   const auto end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string{} : std::string(text.substr(0, end + 1));
