@@ -5,6 +5,7 @@
 
 #include "formats/person_data_file.hpp"
 #include "tools/commands.hpp"
+#include "tools/dates.hpp"
 #include "tools/host_files.hpp"
 #include "tools/item_csv.hpp"
 #include "tools/person_access.hpp"
@@ -21,11 +22,16 @@ name, in any case, or else the person's record number in the personnel file,
 2 for the first person). When password protection is on, the person's
 password (or the master password) is asked for.
 
+A data file holds one year, which it names. Dates of another year are
+refused (a new year is started with NUMO's Utilities, item 1); a data file
+that names no year yet takes the year of the dates.
+
 FILE.csv has a header line naming its columns, in any order:
-  date          the day as YYYY-MM-DD (all dates of one year: a data file
-                holds one year; the record is the day of that year), or
-  day           the day number 1-366 (1 is 1 January, 60 is 29 February in
-                a leap year and 1 March otherwise)
+  date          the day as YYYY-MM-DD (all dates of one year, 1901-2099;
+                the record is the day of that year), or
+  day           the day number 1-366 in the data file's year (1 is
+                1 January, 60 is 29 February in a leap year and 1 March
+                otherwise)
 and any of these item columns (whole numbers from -32768 to 32767):
 )";
 
@@ -98,16 +104,26 @@ int runImport(const Arguments& args, ToolEnvironment& env) {
   const std::string& csvPath = args.positionals()[2];
   const DayImport import = readDayCsv(readCsvFile(csvPath), csvPath);
   PersonAccess access(args.positionals()[0], args.positionals()[1], env);
+  access.lockForChange(env.err);
+  claimDataYear(access.data.image, access.dataDosPath(), import.year);
+  // Days given by number go into the file's year, when it has one.
+  const std::optional<int> fileYear = access.data.version().year();
 
   ProblemList problems(csvPath);
   for (const DayEntry& entry : import.days) {
+    if (!import.year && fileYear && entry.day > daysInYear(*fileYear)) {
+      problems.atLine(entry.line, "day " + std::to_string(entry.day) + " does not exist in " +
+                                      std::to_string(*fileYear) + ", the year of " +
+                                      access.dataDosPath());
+      continue;
+    }
     if (!putItems(access.data.image, entry.day, entry.values, args.has("force"))) {
       problems.atLine(entry.line, "day " + std::to_string(entry.day) +
                                       " already holds values (--force replaces them)");
     }
   }
   problems.raiseIfAny();
-  if (!import.days.empty()) access.writeData();
+  if (!import.days.empty()) access.writeData(env.writeFaults);
   env.out << "imported " << import.days.size() << " days into " << access.dataDosPath() << '\n';
   return kExitOk;
 }
@@ -117,6 +133,9 @@ int runRequirements(const Arguments& args, ToolEnvironment& env) {
   const std::string& csvPath = args.positionals()[2];
   const RequirementImport import = readRequirementCsv(readCsvFile(csvPath), csvPath);
   PersonAccess access(args.positionals()[0], args.positionals()[1], env);
+  access.lockForChange(env.err);
+  // Requirements belong to no year, but nothing goes into a damaged file.
+  claimDataYear(access.data.image, access.dataDosPath(), std::nullopt);
 
   ProblemList problems(csvPath);
   const auto put = [&](const std::optional<RequirementEntry>& entry, int n, std::string_view kind) {
@@ -128,7 +147,7 @@ int runRequirements(const Arguments& args, ToolEnvironment& env) {
   put(import.manual, person_data::kManualRecord, "manual");
   put(import.rda, person_data::kRdaRecord, "rda");
   problems.raiseIfAny();
-  if (import.manual || import.rda) access.writeData();
+  if (import.manual || import.rda) access.writeData(env.writeFaults);
   env.out << "set" << (import.manual ? " the manual" : "")
           << (import.manual && import.rda ? " and" : "") << (import.rda ? " the rda" : "")
           << (import.manual || import.rda ? " requirements" : " nothing") << " in "

@@ -7,7 +7,9 @@
 #include "tools/field_values.hpp"
 #include "tools/host_files.hpp"
 #include "tools/installation_files.hpp"
+#include "tools/made_directories.hpp"
 #include "tools/tool_error.hpp"
+#include "tools/write_lock.hpp"
 
 namespace tools {
 namespace {
@@ -32,12 +34,27 @@ options:
   --force                 replace an existing NM2-FIG.CNF and DIETPRS.PRS
                           (the persons listed in it are lost).
 
+Both files are written or neither, under the installation's lock
+(NM2-LOCK.LCK in DIR).
+
 exit status: 0 written, 1 an error (nothing written), 2 a wrong command line.
 )";
 
 constexpr std::string_view kConfiguredStatus = "CONFIGURED";
 constexpr std::string_view kProtectionOn = "Y";
 constexpr std::string_view kProtectionOff = "N";
+
+// The master password's stored form: asked for when protection is on.
+std::string masterPasswordOf(bool protection, PasswordReader& passwords) {
+  if (!protection) return formats::storedPasswordForm("");
+  const SecretText typed = passwords.read("Master password: ", true);
+  if (typed.empty()) {
+    throw DataError(
+        "with password protection on, the master password cannot be empty "
+        "(Enter alone would open every person)");
+  }
+  return storedFormOfNewPassword(typed);
+}
 
 int runInit(const Arguments& args, ToolEnvironment& env) {
   args.expectPositionals({"DIR"});
@@ -51,35 +68,37 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
   }
   const Existing existing = args.has("force") ? Existing::Replace : Existing::Refuse;
 
-  const std::filesystem::path directory = args.positionals()[0];
-  std::filesystem::create_directories(directory);
-  const Installation installation(directory, env.settings);
-  const auto configPath = installation.placeForWriting(formats::config::kFileName);
-  if (existing == Existing::Refuse) requireAbsent(configPath);
-  installation.makeDirectories(peopleDir);
-  installation.makeDirectories(foodDir);
+  // A configuration that may not be replaced is refused before the master
+  // password is asked for (and again under the lock).
+  if (std::filesystem::is_directory(args.positionals()[0])) {
+    const Installation existingInstallation(args.positionals()[0], env.settings);
+    requireWritable(existingInstallation.placeForWriting(formats::config::kFileName), existing);
+  }
+
   Configuration config;
   config.people.directory = peopleDir;
   config.food.directory = foodDir;
-  const auto personnelPath = installation.placeForWriting(personnelDosPath(config));
-  if (existing == Existing::Refuse) requireAbsent(personnelPath);
-
-  std::string master = formats::storedPasswordForm("");
-  if (protection) {
-    const SecretText typed = env.passwords.read("Master password: ", true);
-    if (typed.empty()) {
-      throw DataError(
-          "with password protection on, the master password cannot be empty "
-          "(Enter alone would open every person)");
-    }
-    master = storedFormOfNewPassword(typed);
-  }
   config.person.defaultPerson = defaultPerson;
-  config.status = {std::string(kConfiguredStatus), std::string(formats::kVersionText), master,
+  config.status = {std::string(kConfiguredStatus), std::string(formats::kVersionText),
+                   masterPasswordOf(protection, env.passwords),
                    std::string(protection ? kProtectionOn : kProtectionOff)};
 
-  writeHostFile(personnelPath, emptyPersonnelImage().bytes(), existing);
-  writeHostFile(configPath, config.encode(), existing);
+  // Directories made on the way go again when the command fails.
+  MadeDirectories made;
+  made.makeHostDirectory(args.positionals()[0]);
+  const Installation installation(args.positionals()[0], env.settings);
+  const auto lock = lockInstallation(installation, env.err);
+  const auto configPath = installation.placeForWriting(formats::config::kFileName);
+  requireWritable(configPath, existing);
+  made.makeDosDirectories(installation, peopleDir);
+  made.makeDosDirectories(installation, foodDir);
+  const auto personnelPath = installation.placeForWriting(personnelDosPath(config));
+  requireWritable(personnelPath, existing);
+
+  const std::vector<PlannedWrite> files{{personnelPath, emptyPersonnelImage().bytes()},
+                                        {configPath, config.encode()}};
+  writeHostFiles(files, {}, existing, env.writeFaults);
+  made.keep();
   env.out << "wrote " << configPath.string() << "\nwrote " << personnelPath.string()
           << " (no persons yet: add them with 'nm2-data person add')\n";
   return kExitOk;

@@ -18,6 +18,9 @@ struct Command {
 
 const Command& initCommand();
 const Command& personAddCommand();
+const Command& personListCommand();
+const Command& personRemoveCommand();
+const Command& personPasswdCommand();
 const Command& importCommand();
 const Command& requirementsCommand();
 const Command& requirementsComputeCommand();

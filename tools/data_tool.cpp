@@ -1,7 +1,10 @@
 #include "tools/data_tool.hpp"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <string>
 
 #include "tools/commands.hpp"
 #include "tools/tool_error.hpp"
@@ -11,16 +14,13 @@ namespace {
 
 constexpr std::string_view kProgram = "nm2-data";
 
-std::array<const Command*, 9> commandList() {
-  return {&initCommand(),
-          &personAddCommand(),
-          &importCommand(),
-          &requirementsCommand(),
-          &requirementsComputeCommand(),
-          &exportCommand(),
-          &checkCommand(),
-          &demoCommand(),
-          &graphCommand()};
+std::array<const Command*, 12> commandList() {
+  return {&initCommand(),         &personAddCommand(),
+          &personListCommand(),   &personRemoveCommand(),
+          &personPasswdCommand(), &importCommand(),
+          &requirementsCommand(), &requirementsComputeCommand(),
+          &exportCommand(),       &checkCommand(),
+          &demoCommand(),         &graphCommand()};
 }
 
 void showOverview(std::ostream& out) {
@@ -54,18 +54,19 @@ void showOverview(std::ostream& out) {
 // "requirements compute" is not taken for "requirements" with a directory
 // named compute.
 const Command* findCommand(const std::vector<std::string>& args, std::size_t& nameWords) {
-  std::string_view secondWord;  // of a two-word command the first argument starts
+  std::string secondWords;  // of the two-word commands whose first word matched
   for (const Command* command : commandList()) {
     const std::string_view name = command->name;
     const auto blank = name.find(' ');
     if (blank == std::string_view::npos || args[0] != name.substr(0, blank)) {
       continue;
     }
-    if (args.size() >= 2 && args[1] == name.substr(blank + 1)) {
+    const std::string_view second = name.substr(blank + 1);
+    if (args.size() >= 2 && args[1] == second) {
       nameWords = 2;
       return command;
     }
-    secondWord = name.substr(blank + 1);
+    secondWords += (secondWords.empty() ? "" : ", ") + std::string(second);
   }
   for (const Command* command : commandList()) {
     if (args[0] == command->name) {
@@ -73,10 +74,22 @@ const Command* findCommand(const std::vector<std::string>& args, std::size_t& na
       return command;
     }
   }
-  if (!secondWord.empty()) {
-    throw UsageError("'" + args[0] + "' is followed by " + std::string(secondWord));
+  if (!secondWords.empty()) {
+    throw UsageError("'" + args[0] + "' is followed by one of " + secondWords);
   }
   return nullptr;
+}
+
+// A command's results are only delivered when they were written: a full
+// disk or a closed pipe on the standard output is an error of its own.
+int checkedOutput(ToolEnvironment& env, std::string_view commandName) {
+  errno = 0;
+  env.out.flush();
+  if (env.out) return kExitOk;
+  const int error = errno;
+  env.err << kProgram << ' ' << commandName << ": cannot write the standard output"
+          << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+  return kExitDataError;
 }
 
 }  // namespace
@@ -106,7 +119,8 @@ int runDataTool(const std::vector<std::string>& args, ToolEnvironment& env) {
       env.out << command->help;
       return kExitOk;
     }
-    return command->run(arguments, env);
+    const int status = command->run(arguments, env);
+    return status == kExitOk ? checkedOutput(env, commandName) : status;
   } catch (const UsageError& error) {
     env.err << kProgram << ' ' << commandName << ": " << error.what() << '\n'
             << "'" << kProgram << ' ' << commandName << " --help' shows how to use it\n";

@@ -67,10 +67,7 @@ void requirePersonPassword(const Configuration& config,
                            const formats::personnel::PersonRecord& person,
                            PasswordReader& passwords) {
   if (!config.protectionOn()) return;
-  const std::string name1 = formats::trimRight(person.name1);
-  const std::string name2 = formats::trimRight(person.name2);
-  const std::string name = name1 + (name1.empty() || name2.empty() ? "" : " ") + name2;
-  const SecretText typed = passwords.read("Password for " + name + ": ", false);
+  const SecretText typed = passwords.read("Password for " + fullNameOf(person) + ": ", false);
   std::string stored = formats::storedPasswordForm(typed.view());
   const bool accepted = sameStoredForm(stored, person.storedPassword) ||
                         sameStoredForm(stored, config.status.masterPassword);

@@ -46,13 +46,16 @@ std::optional<long long> parseWholeNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::string inQuotes(std::string_view text) {
+namespace {
+
+// The bytes of `text` with those outside printable ASCII (but `kept`) as \xHH.
+std::string escaped(std::string_view text, char kept) {
   static constexpr std::array<char, 16> kHex{'0', '1', '2', '3', '4', '5', '6', '7',
                                              '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
-  std::string out = "\"";
+  std::string out;
   for (const char c : text) {
     const auto code = static_cast<unsigned char>(c);
-    if (code >= ' ' && code < 0x7F) {
+    if ((code >= ' ' && code < 0x7F) || (kept != '\0' && c == kept)) {
       out += c;
     } else {
       out += "\\x";
@@ -60,8 +63,17 @@ std::string inQuotes(std::string_view text) {
       out += kHex[code & 0xF];
     }
   }
-  out += '"';
   return out;
+}
+
+}  // namespace
+
+std::string inQuotes(std::string_view text) {
+  return "\"" + escaped(text, '\0') + "\"";
+}
+
+std::string printable(std::string_view text) {
+  return escaped(text, '\n');
 }
 
 }  // namespace tools

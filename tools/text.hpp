@@ -19,4 +19,9 @@ std::optional<long long> parseWholeNumber(std::string_view text);
 // \xHH, so that a message never carries control bytes to the terminal.
 std::string inQuotes(std::string_view text);
 
+// A message as it may go to the terminal: printable ASCII and line ends as
+// they are, every other byte as \xHH (a NUL from a damaged file included,
+// which would otherwise end the message where a C string is made of it).
+std::string printable(std::string_view text);
+
 }  // namespace tools

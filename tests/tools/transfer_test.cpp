@@ -50,7 +50,7 @@ TEST_F(TransferTest, ImportWritesTheFieldsOfTheDayRecordAndKeepsTheRest) {
   std::ofstream(data, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
-  writeFile(csv, "date,weight,vit_d,cal_used\n2023-01-10,-2,513,258\n");
+  writeFile(csv, "date,weight,vit_d,cal_used\n2024-01-10,-2,513,258\n");
   ok({"import", dir.string(), "JSMITH", csv.string()});
 
   const auto after = fileBytes(data);
@@ -69,7 +69,7 @@ TEST_F(TransferTest, ImportWritesTheFieldsOfTheDayRecordAndKeepsTheRest) {
   for (std::size_t n : {1u, 9u, 11u, 366u, 367u, 371u}) {
     EXPECT_EQ(recordText(after, kDataRecord, n), std::string(kDataRecord, '\0')) << n;
   }
-  EXPECT_EQ(recordText(after, kDataRecord, 372), padded("VERSION 2.3A", 60));
+  EXPECT_EQ(recordText(after, kDataRecord, 372), padded("VERSION 2.3A2024", 60));
 }
 
 TEST_F(TransferTest, ABadFileWritesNothing) {

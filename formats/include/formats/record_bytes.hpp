@@ -52,6 +52,12 @@ void putInt16Field(RecordBuffer record, std::size_t offset, std::int16_t value);
 std::int32_t int32Field(RecordView record, std::size_t offset);
 void putInt32Field(RecordBuffer record, std::size_t offset, std::int32_t value);
 
+// A text record as the programs take it from a file cut short (zeros past
+// its end): the zero bytes that run to the end of the record count as
+// blanks, so that a short file gives short texts, never texts ending in NUL
+// bytes. Zero bytes amid the record are the file's own and stay.
+void blankTrailingZeros(RecordBuffer record);
+
 // Text without trailing blanks / without leading and trailing blanks.
 std::string trimRight(std::string_view text);
 std::string trimBoth(std::string_view text);
