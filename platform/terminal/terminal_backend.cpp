@@ -79,8 +79,11 @@ class TerminalBackend::TtySource : public ByteSource {
 
  private:
   // Milliseconds to the deadline, rounded up so that a wait never ends
-  // just before it.
+  // just before it; -1 (no time limit) for a wait without a deadline.
   static int timeoutUntil(TimePoint deadline) {
+    if (deadline == TimePoint::max()) {
+      return kNoTimeLimit;
+    }
     const auto left = deadline - MonotonicClock::now();
     if (left <= MonotonicClock::duration::zero()) return 0;
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
@@ -88,6 +91,7 @@ class TerminalBackend::TtySource : public ByteSource {
   }
 
   static constexpr std::chrono::milliseconds kLookInterval{1};
+  static constexpr int kNoTimeLimit = -1;  // poll's timeout for "until ready"
 
   int fd_;
   const SignalGuard& signals_;
