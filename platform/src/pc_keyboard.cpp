@@ -43,7 +43,7 @@ std::string Pc::inkey() {
   if (!handlerRan()) {
     if (std::optional<KeyEvent> key = state.keyboard.nextKey()) return inkeyText(*key);
     state.present(true);
-    state.waitForEvents(state.wakeUpBy(state.backend.now() + kKeyWaitSlice_ms), true);
+    state.waitForEvents(state.wakeUpBy(kNoDeadline), true);
   }
   if (handlerRan()) return {};
   const std::optional<KeyEvent> key = state.keyboard.nextKey();
