@@ -3,7 +3,9 @@
 #include <array>
 #include <exception>
 
+#include "platform/terminal/program_arguments.hpp"
 #include "tools/commands.hpp"
+#include "tools/escaping_stream.hpp"
 #include "tools/tool_error.hpp"
 
 namespace tools {
@@ -18,6 +20,7 @@ std::array<const Command*, 8> commandList() {
 
 void showOverview(std::ostream& out) {
   out << "usage: nm2-data COMMAND DIR ...\n"
+         "       nm2-data --version\n"
          "Writes and reads the data files of an installation: the configuration\n"
          "NM2-FIG.CNF, the personnel file DIETPRS.PRS and each person's data file.\n"
          "DIR is the installation directory, where the programs are started.\n\n"
@@ -56,15 +59,21 @@ const Command* findCommand(const std::vector<std::string>& args, std::size_t& na
   return nullptr;
 }
 
-}  // namespace
-
-int runDataTool(const std::vector<std::string>& args, ToolEnvironment& env) {
+int runCommandLine(const std::vector<std::string>& args, ToolEnvironment& env) {
   if (args.empty()) {
     showOverview(env.err);
     return kExitUsage;
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     showOverview(env.out);
+    return kExitOk;
+  }
+  if (args[0] == "--version" || args[0] == "-V") {
+    if (args.size() > 1) {
+      env.err << kProgram << ": --version takes no arguments\n";
+      return kExitUsage;
+    }
+    env.out << platform::terminal::versionLine(kProgram) << '\n';
     return kExitOk;
   }
   std::string_view commandName = args[0];
@@ -95,6 +104,17 @@ int runDataTool(const std::vector<std::string>& args, ToolEnvironment& env) {
     env.err << kProgram << ' ' << commandName << ": " << error.what() << '\n';
     return kExitDataError;
   }
+}
+
+}  // namespace
+
+int runDataTool(const std::vector<std::string>& args, ToolEnvironment& env) {
+  // Everything the commands print passes the escaping streams: names, paths
+  // and cells from files can hold any byte.
+  EscapingStream out(env.out);
+  EscapingStream err(env.err);
+  ToolEnvironment escaped{out, err, env.passwords, env.settings, env.today};
+  return runCommandLine(args, escaped);
 }
 
 }  // namespace tools
