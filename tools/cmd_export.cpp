@@ -79,7 +79,7 @@ bool anyValue(const ItemValues& values) {
 }
 
 void exportRequirements(const PersonAccess& access, std::ostream& out) {
-  out << itemCsvHeader("kind");
+  out << requirementCsvHeader();
   out << itemCsvRow("manual", itemsOf(access.data.image, person_data::kManualRecord));
   out << itemCsvRow("rda", itemsOf(access.data.image, person_data::kRdaRecord));
 }
