@@ -6,7 +6,9 @@
 #include <exception>
 #include <string>
 
+#include "platform/terminal/program_arguments.hpp"
 #include "tools/commands.hpp"
+#include "tools/escaping_stream.hpp"
 #include "tools/tool_error.hpp"
 
 namespace tools {
@@ -25,6 +27,7 @@ std::array<const Command*, 12> commandList() {
 
 void showOverview(std::ostream& out) {
   out << "usage: nm2-data COMMAND DIR ...\n"
+         "       nm2-data --version\n"
          "Writes and reads the data files of an installation: the configuration\n"
          "NM2-FIG.CNF, the personnel file DIETPRS.PRS and each person's data file.\n"
          "DIR is the installation directory, where the programs are started.\n\n"
@@ -92,15 +95,21 @@ int checkedOutput(ToolEnvironment& env, std::string_view commandName) {
   return kExitDataError;
 }
 
-}  // namespace
-
-int runDataTool(const std::vector<std::string>& args, ToolEnvironment& env) {
+int runCommandLine(const std::vector<std::string>& args, ToolEnvironment& env) {
   if (args.empty()) {
     showOverview(env.err);
     return kExitUsage;
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     showOverview(env.out);
+    return kExitOk;
+  }
+  if (args[0] == "--version" || args[0] == "-V") {
+    if (args.size() > 1) {
+      env.err << kProgram << ": --version takes no arguments\n";
+      return kExitUsage;
+    }
+    env.out << platform::terminal::versionLine(kProgram) << '\n';
     return kExitOk;
   }
   std::string_view commandName = args[0];
@@ -132,6 +141,17 @@ int runDataTool(const std::vector<std::string>& args, ToolEnvironment& env) {
     env.err << kProgram << ' ' << commandName << ": " << error.what() << '\n';
     return kExitDataError;
   }
+}
+
+}  // namespace
+
+int runDataTool(const std::vector<std::string>& args, ToolEnvironment& env) {
+  // Everything the commands print passes the escaping streams: names, paths
+  // and cells from files can hold any byte.
+  EscapingStream out(env.out);
+  EscapingStream err(env.err);
+  ToolEnvironment escaped{out, err, env.passwords, env.settings, env.today, env.writeFaults};
+  return runCommandLine(args, escaped);
 }
 
 }  // namespace tools

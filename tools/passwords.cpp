@@ -2,6 +2,7 @@
 
 #include "formats/password.hpp"
 #include "formats/record_bytes.hpp"
+#include "tools/text.hpp"
 #include "tools/tool_error.hpp"
 
 namespace tools {
@@ -67,7 +68,9 @@ void requirePersonPassword(const Configuration& config,
                            const formats::personnel::PersonRecord& person,
                            PasswordReader& passwords) {
   if (!config.protectionOn()) return;
-  const SecretText typed = passwords.read("Password for " + fullNameOf(person) + ": ", false);
+  // The names come from the personnel file, which may hold any byte.
+  const SecretText typed =
+      passwords.read("Password for " + escapedText(fullNameOf(person)) + ": ", false);
   std::string stored = formats::storedPasswordForm(typed.view());
   const bool accepted = sameStoredForm(stored, person.storedPassword) ||
                         sameStoredForm(stored, config.status.masterPassword);
