@@ -7,6 +7,7 @@
 #include "tools/field_values.hpp"
 #include "tools/host_files.hpp"
 #include "tools/installation_files.hpp"
+#include "tools/starter_foods.hpp"
 #include "tools/tool_error.hpp"
 
 namespace tools {
@@ -14,8 +15,10 @@ namespace {
 
 constexpr std::string_view kHelp = R"(usage: nm2-data init DIR [options]
 Writes a new configuration NM2-FIG.CNF into DIR and an empty personnel file
-DIETPRS.PRS (no persons yet) into the people directory. DIR and the people
-and food directories are created when they are missing.
+DIETPRS.PRS (no persons yet) into the people directory, and the starter food
+files that come with NUMOLOG (FOOD01.FDT ...) into the food directory unless
+it already holds food files. DIR and the people and food directories are
+created when they are missing.
 
 options:
   --people-dir DOSDIR     directory of the personnel and data files, in DOS
@@ -63,6 +66,7 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
   config.food.directory = foodDir;
   const auto personnelPath = installation.placeForWriting(personnelDosPath(config));
   if (existing == Existing::Refuse) requireAbsent(personnelPath);
+  const auto foodWrites = starterFoodWrites(installation, config, env.settings, env.err);
 
   std::string master = formats::storedPasswordForm("");
   if (protection) {
@@ -79,9 +83,16 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
                    std::string(protection ? kProtectionOn : kProtectionOff)};
 
   writeHostFile(personnelPath, emptyPersonnelImage().bytes(), existing);
+  for (const auto& food : foodWrites) {
+    writeHostFile(food.path, food.bytes, Existing::Refuse);
+  }
   writeHostFile(configPath, config.encode(), existing);
   env.out << "wrote " << configPath.string() << "\nwrote " << personnelPath.string()
           << " (no persons yet: add them with 'nm2-data person add')\n";
+  if (!foodWrites.empty()) {
+    env.out << "wrote " << foodWrites.size() << " starter food files into "
+            << foodWrites.front().path.parent_path().string() << '\n';
+  }
   return kExitOk;
 }
 

@@ -11,9 +11,11 @@ namespace {
 
 constexpr std::string_view kProgram = "nm2-data";
 
-std::array<const Command*, 8> commandList() {
-  return {&initCommand(),   &personAddCommand(), &importCommand(), &requirementsCommand(),
-          &exportCommand(), &checkCommand(),     &demoCommand(),   &graphCommand()};
+std::array<const Command*, 11> commandList() {
+  return {&initCommand(),         &personAddCommand(),  &importCommand(),
+          &requirementsCommand(), &exportCommand(),     &checkCommand(),
+          &demoCommand(),         &graphCommand(),      &foodsImportCommand(),
+          &foodsExportCommand(),  &foodsAddCsvCommand()};
 }
 
 void showOverview(std::ostream& out) {
@@ -37,6 +39,7 @@ void showOverview(std::ostream& out) {
 // The command named by the first one or two arguments, and how many
 // arguments its name took.
 const Command* findCommand(const std::vector<std::string>& args, std::size_t& nameWords) {
+  std::string followers;  // the second words of two-word commands whose first word matches
   for (const Command* command : commandList()) {
     const std::string_view name = command->name;
     const auto blank = name.find(' ');
@@ -46,12 +49,15 @@ const Command* findCommand(const std::vector<std::string>& args, std::size_t& na
         return command;
       }
     } else if (args[0] == name.substr(0, blank)) {
-      if (args.size() < 2 || args[1] != name.substr(blank + 1)) {
-        throw UsageError("'" + args[0] + "' is followed by " + std::string(name.substr(blank + 1)));
+      if (args.size() >= 2 && args[1] == name.substr(blank + 1)) {
+        nameWords = 2;
+        return command;
       }
-      nameWords = 2;
-      return command;
+      followers += (followers.empty() ? "" : " or ") + std::string(name.substr(blank + 1));
     }
+  }
+  if (!followers.empty()) {
+    throw UsageError("'" + args[0] + "' is followed by " + followers);
   }
   return nullptr;
 }
