@@ -9,6 +9,7 @@
 #include "tools/host_files.hpp"
 #include "tools/installation_files.hpp"
 #include "tools/made_directories.hpp"
+#include "tools/starter_foods.hpp"
 #include "tools/tool_error.hpp"
 #include "tools/write_lock.hpp"
 
@@ -28,6 +29,8 @@ Writes a complete demo installation into DIR (created when missing):
   PEOPLE\KIM.PRS     so any range shows something): a weekly rhythm with
                      different weekends, a weight trend, nutrients that follow
                      the calories eaten, and manual and RDA requirements.
+  FOOD\FOOD01.FDT .. the starter food files that come with NUMOLOG (left as
+                     they are when the food directory holds food files)
 The data are always the same for the same year, and the data files name
 it as the year of their days. The files are written all or nothing, under
 the installation's lock (NM2-LOCK.LCK in DIR).
@@ -87,6 +90,9 @@ int runDemo(const Arguments& args, ToolEnvironment& env) {
       1,
       personnel::HeaderRecord{std::to_string(record), std::string(formats::kVersionText)}.encode());
   files.push_back({installation.placeForWriting(personnelDosPath(config)), people.bytes()});
+  for (auto& food : starterFoodWrites(installation, config, env.settings, env.err)) {
+    files.push_back({std::move(food.path), std::move(food.bytes)});
+  }
   files.push_back({configPath, config.encode()});
   for (const auto& file : files) requireWritable(file.target, existing);
 

@@ -8,6 +8,7 @@
 #include "tools/host_files.hpp"
 #include "tools/installation_files.hpp"
 #include "tools/made_directories.hpp"
+#include "tools/starter_foods.hpp"
 #include "tools/tool_error.hpp"
 #include "tools/write_lock.hpp"
 
@@ -16,8 +17,10 @@ namespace {
 
 constexpr std::string_view kHelp = R"(usage: nm2-data init DIR [options]
 Writes a new configuration NM2-FIG.CNF into DIR and an empty personnel file
-DIETPRS.PRS (no persons yet) into the people directory. DIR and the people
-and food directories are created when they are missing.
+DIETPRS.PRS (no persons yet) into the people directory, and the starter food
+files that come with NUMOLOG (FOOD01.FDT ...) into the food directory unless
+it already holds food files. DIR and the people and food directories are
+created when they are missing.
 
 options:
   --people-dir DOSDIR     directory of the personnel and data files, in DOS
@@ -95,12 +98,22 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
   const auto personnelPath = installation.placeForWriting(personnelDosPath(config));
   requireWritable(personnelPath, existing);
 
-  const std::vector<PlannedWrite> files{{personnelPath, emptyPersonnelImage().bytes()},
-                                        {configPath, config.encode()}};
+  const auto foodWrites = starterFoodWrites(installation, config, env.settings, env.err);
+
+  std::vector<PlannedWrite> files{{personnelPath, emptyPersonnelImage().bytes()}};
+  for (const auto& food : foodWrites) {
+    requireWritable(food.path, Existing::Refuse);
+    files.push_back({food.path, food.bytes});
+  }
+  files.push_back({configPath, config.encode()});
   writeHostFiles(files, {}, existing, env.writeFaults);
   made.keep();
   env.out << "wrote " << configPath.string() << "\nwrote " << personnelPath.string()
           << " (no persons yet: add them with 'nm2-data person add')\n";
+  if (!foodWrites.empty()) {
+    env.out << "wrote " << foodWrites.size() << " starter food files into "
+            << foodWrites.front().path.parent_path().string() << '\n';
+  }
   return kExitOk;
 }
 

@@ -28,5 +28,8 @@ const Command& exportCommand();
 const Command& checkCommand();
 const Command& demoCommand();
 const Command& graphCommand();
+const Command& foodsImportCommand();
+const Command& foodsExportCommand();
+const Command& foodsAddCsvCommand();
 
 }  // namespace tools

@@ -16,13 +16,15 @@ namespace {
 
 constexpr std::string_view kProgram = "nm2-data";
 
-std::array<const Command*, 12> commandList() {
+std::array<const Command*, 15> commandList() {
   return {&initCommand(),         &personAddCommand(),
           &personListCommand(),   &personRemoveCommand(),
           &personPasswdCommand(), &importCommand(),
           &requirementsCommand(), &requirementsComputeCommand(),
           &exportCommand(),       &checkCommand(),
-          &demoCommand(),         &graphCommand()};
+          &demoCommand(),         &graphCommand(),
+          &foodsImportCommand(),  &foodsExportCommand(),
+          &foodsAddCsvCommand()};
 }
 
 void showOverview(std::ostream& out) {
@@ -57,30 +59,28 @@ void showOverview(std::ostream& out) {
 // "requirements compute" is not taken for "requirements" with a directory
 // named compute.
 const Command* findCommand(const std::vector<std::string>& args, std::size_t& nameWords) {
-  std::string secondWords;  // of the two-word commands whose first word matched
-  for (const Command* command : commandList()) {
-    const std::string_view name = command->name;
-    const auto blank = name.find(' ');
-    if (blank == std::string_view::npos || args[0] != name.substr(0, blank)) {
-      continue;
-    }
-    const std::string_view second = name.substr(blank + 1);
-    if (args.size() >= 2 && args[1] == second) {
-      nameWords = 2;
-      return command;
-    }
-    secondWords += (secondWords.empty() ? "" : ", ") + std::string(second);
+  std::array<const Command*, 15> commandList() {
+    return {&initCommand(),         &personAddCommand(),
+            &personListCommand(),   &personRemoveCommand(),
+            &personPasswdCommand(), &importCommand(),
+            &requirementsCommand(), &requirementsComputeCommand(),
+            &exportCommand(),       &checkCommand(),
+            &demoCommand(),         &graphCommand(),
+            &foodsImportCommand(),  &foodsExportCommand(),
+            &foodsAddCsvCommand()};
   }
-  for (const Command* command : commandList()) {
-    if (args[0] == command->name) {
-      nameWords = 1;
-      return command;
-    }
+  secondWords += (secondWords.empty() ? "" : ", ") + std::string(second);
+}
+for (const Command* command : commandList()) {
+  if (args[0] == command->name) {
+    nameWords = 1;
+    return command;
   }
-  if (!secondWords.empty()) {
-    throw UsageError("'" + args[0] + "' is followed by one of " + secondWords);
-  }
-  return nullptr;
+}
+if (!secondWords.empty()) {
+  throw UsageError("'" + args[0] + "' is followed by one of " + secondWords);
+}
+return nullptr;
 }
 
 // A command's results are only delivered when they were written: a full
