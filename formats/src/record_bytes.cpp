@@ -32,6 +32,30 @@ void putInt16Field(RecordBuffer record, std::size_t offset, std::int16_t value) 
   record[offset + 1] = static_cast<std::uint8_t>(bits >> 8);
 }
 
+std::int32_t int32Field(RecordView record, std::size_t offset) {
+  constexpr std::size_t kWidth = 4;
+  if (offset + kWidth > record.size()) {
+    return 0;
+  }
+  std::uint32_t bits = 0;
+  for (std::size_t i = kWidth; i-- > 0;) {
+    bits = (bits << 8) | record[offset + i];
+  }
+  return static_cast<std::int32_t>(bits);
+}
+
+void putInt32Field(RecordBuffer record, std::size_t offset, std::int32_t value) {
+  constexpr std::size_t kWidth = 4;
+  if (offset + kWidth > record.size()) {
+    return;
+  }
+  auto bits = static_cast<std::uint32_t>(value);
+  for (std::size_t i = 0; i < kWidth; ++i) {
+    record[offset + i] = static_cast<std::uint8_t>(bits & 0xFF);
+    bits >>= 8;
+  }
+}
+
 std::string trimRight(std::string_view text) {
   const auto end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string{} : std::string(text.substr(0, end + 1));

@@ -27,6 +27,10 @@ void putTextField(RecordBuffer record, std::size_t offset, std::size_t width,
 std::int16_t int16Field(RecordView record, std::size_t offset);
 void putInt16Field(RecordBuffer record, std::size_t offset, std::int16_t value);
 
+// Signed 32-bit integer, least significant byte first. Beyond the record: 0.
+std::int32_t int32Field(RecordView record, std::size_t offset);
+void putInt32Field(RecordBuffer record, std::size_t offset, std::int32_t value);
+
 // Text without trailing blanks / without leading and trailing blanks.
 std::string trimRight(std::string_view text);
 std::string trimBoth(std::string_view text);
