@@ -3,6 +3,7 @@
 
 #include "formats/password.hpp"
 #include "formats/version.hpp"
+#include "tools/activity_table_files.hpp"
 #include "tools/commands.hpp"
 #include "tools/demo_data.hpp"
 #include "tools/field_values.hpp"
@@ -22,6 +23,8 @@ Writes a complete demo installation into DIR (created when missing):
   PEOPLE\DIETPRS.PRS two persons:
                        ALEX SAMPLE   data file ALEX, password DEMO
                        KIM EXAMPLE   data file KIM, no password (press Enter)
+  PEOPLE\ACTIVITY.TBL
+                     the shipped activity table (one that is there is kept)
   PEOPLE\ALEX.PRS,   every day of the year filled (the days still ahead too,
   PEOPLE\KIM.PRS     so any range shows something): a weekly rhythm with
                      different weekends, a weight trend, nutrients that follow
@@ -89,7 +92,9 @@ int runDemo(const Arguments& args, ToolEnvironment& env) {
   if (existing == Existing::Refuse) {
     for (const auto& file : files) requireAbsent(file.path);
   }
+  const ActivityTablePlan activityTable = planActivityTable(installation, config, env.settings);
 
+  carryOut(activityTable, env.out);
   for (const auto& file : files) {
     writeHostFile(file.path, file.bytes, existing);
     env.out << "wrote " << file.path.string() << '\n';

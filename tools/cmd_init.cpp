@@ -3,6 +3,7 @@
 
 #include "formats/password.hpp"
 #include "formats/version.hpp"
+#include "tools/activity_table_files.hpp"
 #include "tools/commands.hpp"
 #include "tools/field_values.hpp"
 #include "tools/host_files.hpp"
@@ -14,8 +15,10 @@ namespace {
 
 constexpr std::string_view kHelp = R"(usage: nm2-data init DIR [options]
 Writes a new configuration NM2-FIG.CNF into DIR and an empty personnel file
-DIETPRS.PRS (no persons yet) into the people directory. DIR and the people
-and food directories are created when they are missing.
+DIETPRS.PRS (no persons yet) into the people directory, and there the
+shipped activity table ACTIVITY.TBL unless one is there already (it may
+hold the persons' own activities; it is kept, also with --force). DIR and
+the people and food directories are created when they are missing.
 
 options:
   --people-dir DOSDIR     directory of the personnel and data files, in DOS
@@ -63,6 +66,7 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
   config.food.directory = foodDir;
   const auto personnelPath = installation.placeForWriting(personnelDosPath(config));
   if (existing == Existing::Refuse) requireAbsent(personnelPath);
+  const ActivityTablePlan activityTable = planActivityTable(installation, config, env.settings);
 
   std::string master = formats::storedPasswordForm("");
   if (protection) {
@@ -78,6 +82,7 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
   config.status = {std::string(kConfiguredStatus), std::string(formats::kVersionText), master,
                    std::string(protection ? kProtectionOn : kProtectionOff)};
 
+  carryOut(activityTable, env.out);
   writeHostFile(personnelPath, emptyPersonnelImage().bytes(), existing);
   writeHostFile(configPath, config.encode(), existing);
   env.out << "wrote " << configPath.string() << "\nwrote " << personnelPath.string()
