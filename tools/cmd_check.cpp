@@ -13,9 +13,12 @@ NOT CONFIGURED status, a missing people directory or personnel file, the
 personnel file's version and record count (not a number, below 1, above
 101, beyond the end of the file), persons without a name, data file names
 that are not plain base names, missing data files, a data file's version,
-and file sizes that are not whole records. Notes point at what works but is
+file sizes that are not whole records, a damaged activity table, and for
+each person's diary journal: damage, a year other than the data file's,
+and every day record that differs from what its journal day computes to
+(or whose totals do not fit 16 bits). Notes point at what works but is
 likely a mistake (a default person nobody has, two persons sharing a data
-file, an empty master password with protection on).
+file, an empty master password with protection on, no activity table).
 
 exit status: 0 nothing would be refused, 1 something would, 2 a wrong
 command line.

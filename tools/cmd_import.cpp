@@ -7,6 +7,7 @@
 #include "tools/commands.hpp"
 #include "tools/host_files.hpp"
 #include "tools/item_csv.hpp"
+#include "tools/journal_files.hpp"
 #include "tools/person_access.hpp"
 #include "tools/problems.hpp"
 #include "tools/tool_error.hpp"
@@ -36,7 +37,10 @@ Blank lines are skipped; cells may stand in double quotes.
 Everything is checked first: unknown or repeated columns, bad dates and day
 numbers, days given twice, values that are not whole numbers or do not fit
 16 bits are reported with their line and column, and then nothing is
-written. A day that already holds values is replaced only with --force.
+written. A day that already holds values is replaced only with --force; a
+day that the diary keeps in the person's journal (PERSON.JRN) is never
+replaced, since its record is computed from the journal's entries. A
+damaged journal is named and nothing is imported.
 
 exit status: 0 imported, 1 an error (nothing written), 2 a wrong command line.
 )";
@@ -98,9 +102,15 @@ int runImport(const Arguments& args, ToolEnvironment& env) {
   const std::string& csvPath = args.positionals()[2];
   const DayImport import = readDayCsv(readCsvFile(csvPath), csvPath);
   PersonAccess access(args.positionals()[0], args.positionals()[1], env);
+  const PersonJournal kept = readJournal(access.installation, access.config, access.person);
 
   ProblemList problems(csvPath);
   for (const DayEntry& entry : import.days) {
+    if (formats::journal::findDay(kept.journal, entry.day) != nullptr) {
+      problems.atLine(entry.line, "day " + std::to_string(entry.day) + " is kept in the diary (" +
+                                      kept.dosPath + "): change it there");
+      continue;
+    }
     if (!putItems(access.data.image, entry.day, entry.values, args.has("force"))) {
       problems.atLine(entry.line, "day " + std::to_string(entry.day) +
                                       " already holds values (--force replaces them)");

@@ -21,6 +21,7 @@ const Command& personAddCommand();
 const Command& importCommand();
 const Command& requirementsCommand();
 const Command& exportCommand();
+const Command& journalExportCommand();
 const Command& checkCommand();
 const Command& demoCommand();
 const Command& graphCommand();

@@ -10,10 +10,13 @@ namespace tools {
 namespace {
 
 constexpr std::string_view kProgram = "nm2-data";
+// The widest command name ("journal export") and a blank.
+constexpr std::size_t kNameColumnWidth = 15;
 
-std::array<const Command*, 8> commandList() {
-  return {&initCommand(),   &personAddCommand(), &importCommand(), &requirementsCommand(),
-          &exportCommand(), &checkCommand(),     &demoCommand(),   &graphCommand()};
+std::array<const Command*, 9> commandList() {
+  return {&initCommand(),         &personAddCommand(), &importCommand(),
+          &requirementsCommand(), &exportCommand(),    &journalExportCommand(),
+          &checkCommand(),        &demoCommand(),      &graphCommand()};
 }
 
 void showOverview(std::ostream& out) {
@@ -24,7 +27,7 @@ void showOverview(std::ostream& out) {
          "commands:\n";
   for (const Command* command : commandList()) {
     std::string name(command->name);
-    name.resize(14, ' ');
+    name.resize(kNameColumnWidth, ' ');
     out << "  " << name << command->summary << '\n';
   }
   out << "\n'nm2-data COMMAND --help' describes a command.\n"

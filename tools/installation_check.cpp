@@ -8,6 +8,7 @@
 #include "formats/version.hpp"
 #include "tools/host_files.hpp"
 #include "tools/installation_files.hpp"
+#include "tools/journal_check.hpp"
 #include "tools/text.hpp"
 
 namespace tools {
@@ -35,7 +36,10 @@ class Checker {
   explicit Checker(const Installation& installation) : installation_(installation) {}
 
   CheckReport run() {
-    if (checkConfiguration()) checkPersonnel();
+    if (checkConfiguration()) {
+      checkActivityTable(installation_, config_, report_.errors, report_.notes);
+      checkPersonnel();
+    }
     return std::move(report_);
   }
 
@@ -195,6 +199,8 @@ class Checker {
             " records: the version record 372 is missing");
     } else if (!formats::versionMatches(version.versionText)) {
       error(dataPath + ": " + versionProblem(version.versionText));
+    } else {
+      checkJournal(installation_, config_, person, *image, report_.errors);
     }
   }
 
