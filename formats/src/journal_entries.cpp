@@ -57,7 +57,7 @@ std::optional<EntryProblem> problemOf(const FoodEntry& food) {
     return EntryProblem::NoServingWeight;
   }
   for (int field = kCaloriesEatenField; field <= kLastNutrientField; ++field) {
-    const std::int64_t value = food.perServing[field];
+    const std::int64_t value = food.perServing.milli[static_cast<std::size_t>(field)];
     if (value < 0 || value > kMaxValueMilli) {
       return EntryProblem::ValueOutOfRange;
     }

@@ -48,6 +48,9 @@ void putNumber(RecordBuffer record, std::size_t offset, std::int64_t value) {
   putInt32Field(record, offset, static_cast<std::int32_t>(value));
 }
 
+// The loops over fields 4-24 below index NutrientAmounts::milli directly:
+// they cannot leave those fields, and the checked operator[] is a call per
+// value in the journal's hottest loops.
 std::size_t valueOffset(int field) {
   return kValues + kInt32Width * static_cast<std::size_t>(field - kCaloriesEatenField);
 }
@@ -77,7 +80,7 @@ FoodEntry decodeFood(RecordView record, bool recipe) {
   food.amountMilli = numberAt(record, kFirstNumber);
   food.servingGramsMilli = numberAt(record, kSecondNumber);
   for (int field = kCaloriesEatenField; field <= kLastNutrientField; ++field) {
-    food.perServing[field] = numberAt(record, valueOffset(field));
+    food.perServing.milli[static_cast<std::size_t>(field)] = numberAt(record, valueOffset(field));
   }
   return food;
 }
@@ -101,7 +104,7 @@ void encodeFood(RecordBuffer bytes, const FoodEntry& food) {
   putNumber(bytes, kFirstNumber, food.amountMilli);
   putNumber(bytes, kSecondNumber, food.servingGramsMilli);
   for (int field = kCaloriesEatenField; field <= kLastNutrientField; ++field) {
-    putNumber(bytes, valueOffset(field), food.perServing[field]);
+    putNumber(bytes, valueOffset(field), food.perServing.milli[static_cast<std::size_t>(field)]);
   }
 }
 
