@@ -3,6 +3,7 @@
 
 #include "formats/password.hpp"
 #include "formats/version.hpp"
+#include "tools/activity_table_files.hpp"
 #include "tools/commands.hpp"
 #include "tools/demo_data.hpp"
 #include "tools/field_values.hpp"
@@ -25,6 +26,8 @@ Writes a complete demo installation into DIR (created when missing):
   PEOPLE\DIETPRS.PRS two persons:
                        ALEX SAMPLE   data file ALEX, password DEMO
                        KIM EXAMPLE   data file KIM, no password (press Enter)
+  PEOPLE\ACTIVITY.TBL
+                     the shipped activity table (one that is there is kept)
   PEOPLE\ALEX.PRS,   every day of the year filled (the days still ahead too,
   PEOPLE\KIM.PRS     so any range shows something): a weekly rhythm with
                      different weekends, a weight trend, nutrients that follow
@@ -94,10 +97,13 @@ int runDemo(const Arguments& args, ToolEnvironment& env) {
     files.push_back({std::move(food.path), std::move(food.bytes)});
   }
   files.push_back({configPath, config.encode()});
+  const ActivityTablePlan activityTable = planActivityTable(installation, config, env.settings);
+  if (activityTable.bytes) files.push_back({activityTable.path, *activityTable.bytes});
   for (const auto& file : files) requireWritable(file.target, existing);
 
   writeHostFiles(files, {}, existing, env.writeFaults);
   made.keep();
+  if (!activityTable.bytes) carryOut(activityTable, env.out);
   for (const auto& file : files) env.out << "wrote " << file.target.string() << '\n';
   env.out << "demo installation for " << year << ": start numo in "
           << installation.directory().string()

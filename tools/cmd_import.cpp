@@ -9,6 +9,7 @@
 #include "tools/host_files.hpp"
 #include "tools/import_options.hpp"
 #include "tools/item_csv.hpp"
+#include "tools/journal_files.hpp"
 #include "tools/person_access.hpp"
 #include "tools/problems.hpp"
 #include "tools/tool_error.hpp"
@@ -72,7 +73,10 @@ Blank lines are skipped; cells may stand in double quotes.
 Everything is checked first: unknown or repeated columns, bad dates and day
 numbers, days given twice, values that are not numbers or do not fit 16
 bits are reported with their line and column, and then nothing is written.
-A day that already holds values is replaced only with --force.
+A day that already holds values is replaced only with --force; a day that
+the diary keeps in the person's journal (PERSON.JRN) is never replaced,
+since its record is computed from the journal's entries. A damaged journal
+is named and nothing is imported.
 
 exit status: 0 imported, 1 an error (nothing written), 2 a wrong command line.
 )help";
@@ -151,6 +155,7 @@ int runImport(const Arguments& args, ToolEnvironment& env) {
   claimDataYear(access.data.image, access.dataDosPath(), import.year);
   // Days given by number go into the file's year, when it has one.
   const std::optional<int> fileYear = access.data.version().year();
+  const PersonJournal kept = readJournal(access.installation, access.config, access.person);
 
   ProblemList problems(csvPath);
   for (const DayEntry& entry : import.days) {
@@ -158,6 +163,11 @@ int runImport(const Arguments& args, ToolEnvironment& env) {
       problems.atLine(entry.line, "day " + std::to_string(entry.day) + " does not exist in " +
                                       std::to_string(*fileYear) + ", the year of " +
                                       access.dataDosPath());
+      continue;
+    }
+    if (formats::journal::findDay(kept.journal, entry.day) != nullptr) {
+      problems.atLine(entry.line, "day " + std::to_string(entry.day) + " is kept in the diary (" +
+                                      kept.dosPath + "): change it there");
       continue;
     }
     if (!putItems(access.data.image, entry.day, entry.values, args.has("force"))) {

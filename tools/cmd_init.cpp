@@ -3,6 +3,7 @@
 
 #include "formats/password.hpp"
 #include "formats/version.hpp"
+#include "tools/activity_table_files.hpp"
 #include "tools/commands.hpp"
 #include "tools/field_values.hpp"
 #include "tools/host_files.hpp"
@@ -17,10 +18,12 @@ namespace {
 
 constexpr std::string_view kHelp = R"(usage: nm2-data init DIR [options]
 Writes a new configuration NM2-FIG.CNF into DIR and an empty personnel file
-DIETPRS.PRS (no persons yet) into the people directory, and the starter food
-files that come with NUMOLOG (FOOD01.FDT ...) into the food directory unless
-it already holds food files. DIR and the people and food directories are
-created when they are missing.
+DIETPRS.PRS (no persons yet) into the people directory, there the shipped
+activity table ACTIVITY.TBL unless one is there already (it may hold the
+persons' own activities; it is kept, also with --force), and the starter
+food files that come with NUMOLOG (FOOD01.FDT ...) into the food directory
+unless it already holds food files. DIR and the people and food
+directories are created when they are missing.
 
 options:
   --people-dir DOSDIR     directory of the personnel and data files, in DOS
@@ -105,9 +108,12 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
     requireWritable(food.path, Existing::Refuse);
     files.push_back({food.path, food.bytes});
   }
+  const ActivityTablePlan activityTable = planActivityTable(installation, config, env.settings);
+  if (activityTable.bytes) files.push_back({activityTable.path, *activityTable.bytes});
   files.push_back({configPath, config.encode()});
   writeHostFiles(files, {}, existing, env.writeFaults);
   made.keep();
+  carryOut(activityTable, env.out);
   env.out << "wrote " << configPath.string() << "\nwrote " << personnelPath.string()
           << " (no persons yet: add them with 'nm2-data person add')\n";
   if (!foodWrites.empty()) {

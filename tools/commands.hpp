@@ -25,6 +25,7 @@ const Command& importCommand();
 const Command& requirementsCommand();
 const Command& requirementsComputeCommand();
 const Command& exportCommand();
+const Command& journalExportCommand();
 const Command& checkCommand();
 const Command& demoCommand();
 const Command& graphCommand();

@@ -16,15 +16,15 @@ namespace {
 
 constexpr std::string_view kProgram = "nm2-data";
 
-std::array<const Command*, 15> commandList() {
+std::array<const Command*, 16> commandList() {
   return {&initCommand(),         &personAddCommand(),
           &personListCommand(),   &personRemoveCommand(),
           &personPasswdCommand(), &importCommand(),
           &requirementsCommand(), &requirementsComputeCommand(),
-          &exportCommand(),       &checkCommand(),
-          &demoCommand(),         &graphCommand(),
-          &foodsImportCommand(),  &foodsExportCommand(),
-          &foodsAddCsvCommand()};
+          &exportCommand(),       &journalExportCommand(),
+          &checkCommand(),        &demoCommand(),
+          &graphCommand(),        &foodsImportCommand(),
+          &foodsExportCommand(),  &foodsAddCsvCommand()};
 }
 
 void showOverview(std::ostream& out) {
@@ -36,7 +36,7 @@ void showOverview(std::ostream& out) {
          "commands:\n";
   // The summaries stand in one column; a name too long for its place
   // has its summary on the next line.
-  constexpr std::size_t kNameColumn = 14;
+  constexpr std::size_t kNameColumn = 16;
   constexpr std::size_t kGap = 2;
   for (const Command* command : commandList()) {
     std::string name(command->name);

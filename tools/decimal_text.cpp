@@ -7,6 +7,8 @@ namespace tools {
 namespace {
 
 constexpr int kLargestDigits = 18;
+constexpr std::size_t kMilliPlaces = 3;
+constexpr std::size_t kMaxWholeDigits = 15;
 constexpr int kLargestExponent = 40;
 
 struct DecimalParts {
@@ -70,7 +72,34 @@ std::optional<DecimalParts> partsOf(std::string_view text) {
   return parts;
 }
 
+bool allDigits(std::string_view text) {
+  for (const char c : text) {
+    if (!isDigit(c)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+std::optional<std::int64_t> parseMilli(std::string_view text) {
+  std::string_view unsignedText = text;
+  if (!unsignedText.empty() && (unsignedText.front() == '-' || unsignedText.front() == '+')) {
+    unsignedText.remove_prefix(1);
+  }
+  const auto point = unsignedText.find('.');
+  const std::string_view whole = unsignedText.substr(0, point);
+  const std::string_view places =
+      point == std::string_view::npos ? std::string_view{} : unsignedText.substr(point + 1);
+  if (whole.empty() || whole.size() > kMaxWholeDigits || !allDigits(whole) || !allDigits(places)) {
+    return std::nullopt;
+  }
+  if (point != std::string_view::npos && (places.empty() || places.size() > kMilliPlaces)) {
+    return std::nullopt;
+  }
+  return parseScaledDecimal(text, static_cast<int>(kMilliPlaces));
+}
 
 std::optional<std::int64_t> parseScaledDecimal(std::string_view text, int decimals) {
   auto parts = partsOf(text);

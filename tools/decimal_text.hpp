@@ -16,6 +16,11 @@ namespace tools {
 // values beyond 18 digits.
 std::optional<std::int64_t> parseScaledDecimal(std::string_view text, int decimals);
 
+// Thousandths typed exactly: an optional sign, digits, and optionally a
+// point and 1-3 more digits; nullopt for anything else (an exponent, a
+// fourth decimal) or for more than 15 digits before the point.
+std::optional<std::int64_t> parseMilli(std::string_view text);
+
 // Thousandths as a decimal: 5 is "0.005", 717000 is "717", -1500 is "-1.5".
 std::string milliText(std::int64_t milli);
 

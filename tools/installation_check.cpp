@@ -9,6 +9,7 @@
 #include "formats/version.hpp"
 #include "platform/host/plain_file.hpp"
 #include "tools/installation_files.hpp"
+#include "tools/journal_check.hpp"
 #include "tools/temporary_files.hpp"
 #include "tools/text.hpp"
 
@@ -39,7 +40,10 @@ class Checker {
 
   CheckReport run() {
     const bool configured = checkConfiguration();
-    if (configured) checkPersonnel();
+    if (configured) {
+      checkActivityTable(installation_, config_, report_.errors, report_.notes);
+      checkPersonnel();
+    }
     checkTemporaries(configured);
     return std::move(report_);
   }
@@ -210,6 +214,8 @@ class Checker {
     } else if (person_data::yearState(version) == person_data::YearState::Unreadable) {
       error(dataPath + ": the year of its days (record 372, bytes 12-15) reads " +
             inQuotes(version.yearText) + ", not four digits; nothing is written into it");
+    } else {
+      checkJournal(installation_, config_, person, *image, report_.errors);
     }
   }
 
