@@ -29,7 +29,7 @@ ActivityTablePlan planActivityTable(const Installation& installation, const Conf
     throw DataError("the shipped activity table " + shipped.string() +
                     " is missing: NUMOLOG is not installed completely");
   }
-  auto bytes = readHostFile(shipped);
+  auto bytes = readWholeHostFile(shipped);
   try {
     static_cast<void>(formats::activities::decodeActivityTable(bytes));
   } catch (const formats::DamagedFile& damage) {
@@ -40,12 +40,11 @@ ActivityTablePlan planActivityTable(const Installation& installation, const Conf
   return plan;
 }
 
-void carryOut(const ActivityTablePlan& plan, std::ostream& out) {
+void reportActivityTable(const ActivityTablePlan& plan, std::ostream& out) {
   if (!plan.bytes) {
     out << "kept " << plan.path.string() << " (the activity table that is there)\n";
     return;
   }
-  writeHostFile(plan.path, *plan.bytes, Existing::Refuse);
   out << "wrote " << plan.path.string() << '\n';
 }
 

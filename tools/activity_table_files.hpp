@@ -33,7 +33,8 @@ struct ActivityTablePlan {
 ActivityTablePlan planActivityTable(const Installation& installation, const Configuration& config,
                                     const platform::Settings& settings);
 
-// Writes the planned table, or reports the one kept, on `out`.
-void carryOut(const ActivityTablePlan& plan, std::ostream& out);
+// Tells on `out` what became of the table once the command's files are
+// written (the planned table is one of them).
+void reportActivityTable(const ActivityTablePlan& plan, std::ostream& out);
 
 }  // namespace tools

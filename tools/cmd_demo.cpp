@@ -103,7 +103,7 @@ int runDemo(const Arguments& args, ToolEnvironment& env) {
 
   writeHostFiles(files, {}, existing, env.writeFaults);
   made.keep();
-  if (!activityTable.bytes) carryOut(activityTable, env.out);
+  if (!activityTable.bytes) reportActivityTable(activityTable, env.out);
   for (const auto& file : files) env.out << "wrote " << file.target.string() << '\n';
   env.out << "demo installation for " << year << ": start numo in "
           << installation.directory().string()

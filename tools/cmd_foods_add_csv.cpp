@@ -40,7 +40,7 @@ exit status: 0 added, 1 an error (nothing written), 2 a wrong command line.
 constexpr std::string_view kNewFileTitle = "Food file ";
 
 std::string readText(const std::string& path) {
-  const auto bytes = readHostFile(path);
+  const auto bytes = readWholeHostFile(path);
   return {bytes.begin(), bytes.end()};
 }
 

@@ -63,7 +63,7 @@ SourceDatabase readSource(const fs::path& source) {
   if (fs::is_directory(source, error)) {
     return readSrLegacyCsv(source);
   }
-  return readSr24Archive(readHostFile(source), source.string());
+  return readSr24Archive(readWholeHostFile(source), source.string());
 }
 
 // A food number may stand only once among the files written.
@@ -115,7 +115,7 @@ int runFoodsImport(const Arguments& args, ToolEnvironment& env) {
   const SourceDatabase database = readSource(args.positionals()[1]);
   std::vector<PlannedFoodFile> files;
   if (const auto selection = args.value("select")) {
-    files = filesOfSelection(database, textOf(readHostFile(*selection)), *selection);
+    files = filesOfSelection(database, textOf(readWholeHostFile(*selection)), *selection);
   } else {
     files = filesOfDatabase(database);
   }

@@ -113,7 +113,7 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
   files.push_back({configPath, config.encode()});
   writeHostFiles(files, {}, existing, env.writeFaults);
   made.keep();
-  carryOut(activityTable, env.out);
+  reportActivityTable(activityTable, env.out);
   env.out << "wrote " << configPath.string() << "\nwrote " << personnelPath.string()
           << " (no persons yet: add them with 'nm2-data person add')\n";
   if (!foodWrites.empty()) {

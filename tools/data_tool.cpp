@@ -36,8 +36,8 @@ void showOverview(std::ostream& out) {
          "commands:\n";
   // The summaries stand in one column; a name too long for its place
   // has its summary on the next line.
-  constexpr std::size_t kNameColumn = 16;
-  constexpr std::size_t kGap = 2;
+  constexpr std::size_t kNameColumn = 15;
+  constexpr std::size_t kGap = 1;
   for (const Command* command : commandList()) {
     std::string name(command->name);
     if (name.size() + kGap > kNameColumn) {
@@ -59,28 +59,30 @@ void showOverview(std::ostream& out) {
 // "requirements compute" is not taken for "requirements" with a directory
 // named compute.
 const Command* findCommand(const std::vector<std::string>& args, std::size_t& nameWords) {
-  std::array<const Command*, 15> commandList() {
-    return {&initCommand(),         &personAddCommand(),
-            &personListCommand(),   &personRemoveCommand(),
-            &personPasswdCommand(), &importCommand(),
-            &requirementsCommand(), &requirementsComputeCommand(),
-            &exportCommand(),       &checkCommand(),
-            &demoCommand(),         &graphCommand(),
-            &foodsImportCommand(),  &foodsExportCommand(),
-            &foodsAddCsvCommand()};
+  std::string secondWords;  // of the two-word commands whose first word matched
+  for (const Command* command : commandList()) {
+    const std::string_view name = command->name;
+    const auto blank = name.find(' ');
+    if (blank == std::string_view::npos || args[0] != name.substr(0, blank)) {
+      continue;
+    }
+    const std::string_view second = name.substr(blank + 1);
+    if (args.size() >= 2 && args[1] == second) {
+      nameWords = 2;
+      return command;
+    }
+    secondWords += (secondWords.empty() ? "" : ", ") + std::string(second);
   }
-  secondWords += (secondWords.empty() ? "" : ", ") + std::string(second);
-}
-for (const Command* command : commandList()) {
-  if (args[0] == command->name) {
-    nameWords = 1;
-    return command;
+  for (const Command* command : commandList()) {
+    if (args[0] == command->name) {
+      nameWords = 1;
+      return command;
+    }
   }
-}
-if (!secondWords.empty()) {
-  throw UsageError("'" + args[0] + "' is followed by one of " + secondWords);
-}
-return nullptr;
+  if (!secondWords.empty()) {
+    throw UsageError("'" + args[0] + "' is followed by one of " + secondWords);
+  }
+  return nullptr;
 }
 
 // A command's results are only delivered when they were written: a full

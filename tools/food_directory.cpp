@@ -42,7 +42,7 @@ nutrition::FoodCatalogue FoodDirectory::read() const {
       continue;
     }
     try {
-      catalogue.addFile(n, readHostFile(path));
+      catalogue.addFile(n, readWholeHostFile(path));
     } catch (const DataError& failure) {
       catalogue.skipFile(n, food::FileProblem::Unreadable, failure.what());
     }

@@ -1,5 +1,7 @@
 #include "tools/host_files.hpp"
 
+#include <string>
+
 #include "platform/host/plain_file.hpp"
 #include "tools/tool_error.hpp"
 
@@ -37,6 +39,15 @@ HostFile readHostFile(const fs::path& path, std::size_t limit_bytes) {
   }
   if (!read.result.ok()) throw DataError("cannot read " + host::describe(read.result));
   return {std::move(read.bytes), read.size_bytes};
+}
+
+std::vector<std::uint8_t> readWholeHostFile(const fs::path& path) {
+  HostFile file = readHostFile(path, kLargestWholeFile_bytes);
+  if (file.size_bytes > kLargestWholeFile_bytes) {
+    throw DataError(path.string() + " is larger than " +
+                    std::to_string(kLargestWholeFile_bytes >> 20) + " MiB");
+  }
+  return std::move(file.bytes);
 }
 
 void requireWritable(const fs::path& target, Existing existing) {

@@ -28,6 +28,15 @@ struct HostFile {
 // that an oversized or sparse file costs no more). Throws DataError.
 HostFile readHostFile(const std::filesystem::path& path, std::size_t limit_bytes);
 
+// The largest file read whole: a CSV download or an archive of the food
+// database is a few tens of megabytes.
+inline constexpr std::size_t kLargestWholeFile_bytes = std::size_t{512} << 20;
+
+// A plain file whose size its own contents tell (a CSV, an archive, a food
+// file, a journal), read whole. Throws DataError, also for a file larger
+// than kLargestWholeFile_bytes.
+std::vector<std::uint8_t> readWholeHostFile(const std::filesystem::path& path);
+
 // A file a command will write.
 struct PlannedWrite {
   std::filesystem::path target;

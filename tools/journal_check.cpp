@@ -100,7 +100,7 @@ void checkActivityTable(const Installation& installation, const Configuration& c
     return;
   }
   try {
-    static_cast<void>(formats::activities::decodeActivityTable(readHostFile(found.path)));
+    static_cast<void>(formats::activities::decodeActivityTable(readWholeHostFile(found.path)));
   } catch (const formats::DamagedFile& damage) {
     errors.push_back(dosPath + " is damaged: " + damage.what());
   } catch (const DataError& error) {

@@ -26,7 +26,7 @@ PersonJournal readJournal(const Installation& installation, const Configuration&
   }
   result.exists = true;
   try {
-    result.journal = formats::journal::decodeJournal(readHostFile(found.path));
+    result.journal = formats::journal::decodeJournal(readWholeHostFile(found.path));
   } catch (const formats::DamagedFile& damage) {
     throw DataError("the journal " + result.dosPath + " is damaged (" + damage.what() +
                     "); it and the day records are left as they are");

@@ -44,7 +44,7 @@ class CsvFile {
   void read(
       std::initializer_list<std::string_view> wanted, std::initializer_list<bool> required,
       const std::function<void(int line, const std::vector<std::string_view>& cells)>& onRow) {
-    const auto bytes = readHostFile(path_);
+    const auto bytes = readWholeHostFile(path_);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::vector<std::optional<std::size_t>> columns;
     std::vector<std::string_view> cells(wanted.size());

@@ -35,7 +35,7 @@ std::vector<FoodFileWrite> starterFoodWrites(const Installation& installation,
   }
   std::vector<FoodFileWrite> writes;
   for (const auto& [number, path] : starters) {
-    auto bytes = readHostFile(path);
+    auto bytes = readWholeHostFile(path);
     const auto reading = food::decodeFoodFile(bytes);
     if (!reading.file) {
       throw DataError("the starter food file " + path.string() + " " +
