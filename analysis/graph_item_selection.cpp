@@ -30,7 +30,7 @@ constexpr unsigned char kLastMarkCharacter = 123;  // "{"
 class SelectionPage {
  public:
   SelectionPage(common::CommonModule& common, std::span<SelectionRow> rows)
-      : common_(common), pc_(common.pc), rows_(rows), n_(static_cast<int>(rows.size())) {
+      : common_(common), pc_(common.pc), rows_(rows), rowCount_(static_cast<int>(rows.size())) {
     for (SelectionRow& row : rows_) {
       if (row.mark.empty()) row.mark = " ";
     }
@@ -43,7 +43,7 @@ class SelectionPage {
     setColors(kHintColors);
     pc_.print("F10 = complete");
     setColors(kNormal);
-    for (int r = n_; r >= 1; --r) {
+    for (int r = rowCount_; r >= 1; --r) {
       pc_.locate(r, kLabelColumn);
       pc_.print(row(r).label);
       pc_.locate(r, kMarkBarColumn);
@@ -51,10 +51,10 @@ class SelectionPage {
       pc_.print(row(r).mark);
       pc_.print("|");
     }
-    r_ = n_;
-    p_ = 1;
-    previousRow_ = r_;
-    showLabel(r_, kCurrent);
+    currentRow_ = rowCount_;
+    markPosition_ = 1;
+    previousRow_ = currentRow_;
+    showLabel(currentRow_, kCurrent);
     showMarkCharacter(kCurrent);
     setColors(kNormal);
     for (;;) {
@@ -85,7 +85,7 @@ class SelectionPage {
       }
     }
     if (c == common::key::kCtrlC) pc_.end();
-    if (c == common::key::kEnter) horizontal = markLength(r_) + 1;
+    if (c == common::key::kEnter) horizontal = markLength(currentRow_) + 1;
 
     showMarkCharacter(kCurrent);
     setColors(kNormal);
@@ -93,47 +93,50 @@ class SelectionPage {
     common_.horizontalStep = 0;
 
     if (c >= kFirstMarkCharacter && c <= kLastMarkCharacter) {
-      if (p_ > markLength(r_)) p_ = markLength(r_);
-      row(r_).mark[static_cast<std::size_t>(p_ - 1)] = static_cast<char>(c);
+      if (markPosition_ > markLength(currentRow_)) markPosition_ = markLength(currentRow_);
+      row(currentRow_).mark[static_cast<std::size_t>(markPosition_ - 1)] = static_cast<char>(c);
       ++horizontal;
     }
     showMarkCharacter(kNormal);
 
-    const int lengthBefore = markLength(r_);
-    r_ += vertical;
-    p_ += horizontal;
-    if (p_ < 1) {
-      --r_;
-      p_ = 1;
+    const int lengthBefore = markLength(currentRow_);
+    currentRow_ += vertical;
+    markPosition_ += horizontal;
+    if (markPosition_ < 1) {
+      --currentRow_;
+      markPosition_ = 1;
     }
-    if (p_ > lengthBefore) {
-      ++r_;
-      p_ = 1;
+    if (markPosition_ > lengthBefore) {
+      ++currentRow_;
+      markPosition_ = 1;
     }
-    if (r_ > n_) r_ = 1;
-    if (r_ < 1) r_ = n_;
+    if (currentRow_ > rowCount_) currentRow_ = 1;
+    if (currentRow_ < 1) currentRow_ = rowCount_;
 
     showMarkCharacter(kCurrent);
     setColors(kNormal);
-    if (r_ != previousRow_) {
+    if (currentRow_ != previousRow_) {
       showLabel(previousRow_, kNormal);
-      previousRow_ = r_;
-      showLabel(r_, kCurrent);
+      previousRow_ = currentRow_;
+      showLabel(currentRow_, kCurrent);
       setColors(kNormal);
+      // Back to the mark, where the next character is typed.
+      placeCursorOnMark();
     }
     return true;
   }
 
-  // The character at position p of the current row's mark, in `colors`;
-  // the text cursor stays on it.
+  void placeCursorOnMark() { pc_.locate(currentRow_, kMarkBarColumn + markPosition_); }
+
+  // The character under the cursor of the current row's mark, in
+  // `colors`; the text cursor stays on it.
   void showMarkCharacter(ColourPair colors) {
-    const int column = kMarkBarColumn + p_;
-    pc_.locate(r_, column);
+    placeCursorOnMark();
     setColors(colors);
-    const std::string& mark = row(r_).mark;
-    const auto at = static_cast<std::size_t>(p_ - 1);
+    const std::string& mark = row(currentRow_).mark;
+    const auto at = static_cast<std::size_t>(markPosition_ - 1);
     pc_.print(at < mark.size() ? mark.substr(at, 1) : std::string(" "));
-    pc_.locate(r_, column);
+    placeCursorOnMark();
   }
 
   void showLabel(int r, ColourPair colors) {
@@ -149,9 +152,9 @@ class SelectionPage {
   common::CommonModule& common_;
   platform::Pc& pc_;
   std::span<SelectionRow> rows_;
-  int n_;
-  int r_ = 1;  // the current row
-  int p_ = 1;  // the current character of its mark
+  int rowCount_;
+  int currentRow_ = 1;
+  int markPosition_ = 1;  // the character of the current row's mark under the cursor
   int previousRow_ = 1;
 };
 

@@ -15,26 +15,4 @@ void Nm2Anl::graphRun() {
   runGraphs(common, graphRunInputs());
 }
 
-GraphRunInputs Nm2Anl::graphRunInputs() {
-  GraphRunInputs in;
-  in.screenResolution = screenResolution;
-  in.graphWidth = graphWidth;
-  in.graphHeight = graphHeight;
-  in.startDay = startDay;
-  in.stopDay = stopDay;
-  // The year of the range's last date sets the length of February.
-  in.year = yearOfDateText(stopDateText);
-  in.graphItemChosen = graphItemChosen;
-  in.graphTitle = graphTitle;
-  in.itemLabel = itemLabel;
-  in.rdaValues = rdaValues;
-  in.manualValues = manualValues;
-  in.personName1 = personnel.personName1;
-  in.personName2 = personnel.personName2;
-  in.lastOneDay = lastOneDay;
-  in.startFirstSunday = startFirstSunday;
-  in.readDayRecord = [this](int day) { return readDayRecord(day); };
-  return in;
-}
-
 }  // namespace analysis

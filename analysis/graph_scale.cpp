@@ -11,6 +11,9 @@ namespace {
 constexpr float kLeastSpread = 5.0f;
 constexpr float kMarginShare = 0.05f;
 constexpr float kTopFactor = 1.05f;
+// A maximum below zero gets its headroom by this factor, which moves it
+// up as 1.05 moves a positive one.
+constexpr float kTopFactorBelowZero = 0.95f;
 // Added before the INT of a position so that an exact boundary is not
 // lost to rounding below it.
 constexpr float kPositionNudge = 0.001f;
@@ -42,9 +45,19 @@ void joinReferences(RunningBounds& bounds, int item, const std::optional<Referen
 }
 
 ScaleBounds adjustBounds(RunningBounds bounds) {
+  // Nothing set the minimum (every day value was 0 and no reference
+  // counted), or only a reference that the maximum does not follow set it
+  // (an ideal weight over days without entries). Either would leave the
+  // bottom of the scale above its top. The scale is then that of values
+  // that are all equal: the maximum, or the ideal weight.
+  const bool minimumSet = bounds.minimum != RunningBounds::kStart;
+  bounds.minimum = minimumSet ? bounds.minimum : bounds.maximum;
+  bounds.maximum = std::max(bounds.maximum, bounds.minimum);
   if (bounds.maximum - bounds.minimum < kLeastSpread) bounds.maximum += kLeastSpread;
   bounds.minimum -= std::fabs(kMarginShare * bounds.minimum);
-  bounds.maximum *= kTopFactor;
+  // The headroom goes upward also for a maximum below zero, so that the
+  // top of the scale stays above the data.
+  bounds.maximum *= bounds.maximum < 0 ? kTopFactorBelowZero : kTopFactor;
   return {bounds.minimum, bounds.maximum};
 }
 

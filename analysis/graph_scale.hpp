@@ -41,9 +41,12 @@ struct ScaleBounds {
   float range() const { return scaleMax - scaleMin; }  // R
 };
 
-// The bounds with their margins, in this order: a spread below 5 raises
+// The bounds with their margins, in this order: a minimum that nothing set
+// (all values 0, no reference) becomes the maximum, and a maximum below the
+// minimum (an ideal weight over days without entries) is raised to it, so
+// that such a scale is one of equal values; a spread below 5 raises
 // the maximum by 5; the minimum goes down by 5 % of its size, the maximum
-// is multiplied by 1.05.
+// up by 5 % of its size (multiplied by 1.05, or by 0.95 below zero).
 ScaleBounds adjustBounds(RunningBounds bounds);
 
 // The whole scale of item k over a range: its day values (indexed by day

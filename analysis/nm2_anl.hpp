@@ -19,6 +19,7 @@
 namespace analysis {
 
 struct GraphRunInputs;
+struct ReportInputs;
 
 // The person names that mean nobody can be worked: nobody taken, and a
 // person taken whose data file cannot be used.
@@ -112,6 +113,8 @@ class Nm2Anl {
   GraphRunInputs graphRunInputs();
   void oneDayReport();
   void rangeReport();
+  // What the reports read of the program-wide values.
+  ReportInputs reportInputs();
 
  private:
   // Steps shared by opening a data file and taking it up again: the name

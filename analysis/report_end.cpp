@@ -7,13 +7,13 @@ namespace analysis::report {
 
 namespace colour = common::colour;
 
-void endReport(Nm2Anl& anl, platform::OutputChannel& out, bool hardcopy) {
+void endReport(common::CommonModule& common, platform::OutputChannel& out, bool hardcopy) {
   if (hardcopy) {
-    anl.pc.color(colour::kWhite, colour::kBlack);
+    common.pc.color(colour::kWhite, colour::kBlack);
   } else {
     // The colours stay green until the menu sets its own.
-    anl.pc.color(colour::kGreen, colour::kBlack);
-    anl.common.waitForKeyWithPrompt();
+    common.pc.color(colour::kGreen, colour::kBlack);
+    common.waitForKeyWithPrompt();
   }
   out.close();
 }

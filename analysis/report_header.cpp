@@ -22,22 +22,22 @@ platform::OutputChannel openReportChannel(platform::Pc& pc, bool hardcopy) {
   return pc.openOutput(hardcopy ? kPrinterDevice : kScreenDevice);
 }
 
-void writeReportHeader(Nm2Anl& anl, platform::OutputChannel& out) {
+void writeReportHeader(common::CommonModule& common, platform::OutputChannel& out) {
   out.printLine();
   out.tab(kTitleColumn);
-  out.printLine("NUMOLOG " + anl.common.versionText);
+  out.printLine("NUMOLOG " + common.versionText);
   out.printLine();
   out.print("Print Out as of ");
-  out.print(anl.pc.time());
+  out.print(common.pc.time());
   out.print("   on ");
-  out.printLine(anl.pc.date());
+  out.printLine(common.pc.date());
   out.printLine();
 }
 
-void writePersonName(const Nm2Anl& anl, platform::OutputChannel& out) {
-  out.print(anl.personnel.personName1);
+void writePersonName(const ReportInputs& in, platform::OutputChannel& out) {
+  out.print(in.personName1);
   out.print(" ");
-  out.print(anl.personnel.personName2);
+  out.print(in.personName2);
   out.tab(kDateColumn);
 }
 

@@ -2,6 +2,7 @@
 // RDA requirements, on the screen or on the printer.
 #include <string>
 
+#include "analysis/nm2_anl.hpp"
 #include "analysis/report_parts.hpp"
 #include "common/text_colours.hpp"
 #include "platform/number_form.hpp"
@@ -9,6 +10,7 @@
 namespace analysis {
 namespace {
 namespace colour = common::colour;
+
 std::string number(int value) {
   return platform::numberText(static_cast<float>(value));
 }
@@ -17,9 +19,14 @@ std::string number(int value) {
 void Nm2Anl::oneDayReport() {
   // The day to show, starting from the one shown last.
   pc.cls();
-  const common::EnteredDate shown = common.editDate(lastOneDay, "Date to Display");
-  const int day = shown.dayNumber;
-  lastOneDay = day;
+  const common::EnteredDate day = common.editDate(lastOneDay, "Date to Display");
+  lastOneDay = day.dayNumber;
+  report::oneDayReport(common, reportInputs(), day);
+}
+
+void report::oneDayReport(common::CommonModule& common, const ReportInputs& in,
+                          const common::EnteredDate& day) {
+  platform::Pc& pc = common.pc;
 
   // Screen or printer.
   pc.cls();
@@ -28,26 +35,26 @@ void Nm2Anl::oneDayReport() {
   pc.color(colour::kGreen, colour::kBlack);
   pc.printLine("? <Y/N>");
   pc.color(colour::kWhite, colour::kBlack);
-  const bool hardcopy = report::askHardcopy(common);
+  const bool hardcopy = askHardcopy(common);
 
   // The report's channel and the day's values.
   pc.cls();
-  platform::OutputChannel out = report::openReportChannel(pc, hardcopy);
-  const DayValues dayValues = dayValuesOf(readDayRecord(day));
+  platform::OutputChannel out = openReportChannel(pc, hardcopy);
+  const DayValues dayValues = dayValuesOf(in.readDayRecord(day.dayNumber));
 
   // The header and the one-day section.
-  report::writeReportHeader(*this, out);
+  writeReportHeader(common, out);
   out.printLine("Look at One Days Numerical Data of Vitamin and Calorie intake");
-  report::writePersonName(*this, out);
-  out.print(number(shown.date.day));
-  out.print(common.monthName[shown.date.month]);
-  out.printLine(number(shown.date.year));
-  report::writeColumnHeadings(out, "Today");
+  writePersonName(in, out);
+  out.print(number(day.date.day));
+  out.print(common.monthName[day.date.month]);
+  out.printLine(number(day.date.year));
+  writeColumnHeadings(out, "Today");
   if (hardcopy) out.printLine();
 
   // The table and the report's end.
-  report::writeReportTable(*this, out, hardcopy, dayValues);
-  report::endReport(*this, out, hardcopy);
+  writeReportTable(common, in, out, hardcopy, dayValues);
+  endReport(common, out, hardcopy);
 }
 
 }  // namespace analysis

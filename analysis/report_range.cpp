@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "analysis/nm2_anl.hpp"
 #include "analysis/report_parts.hpp"
 #include "common/text_colours.hpp"
 #include "platform/number_form.hpp"
@@ -18,9 +19,12 @@ constexpr int kDaysPerDot = 5;
 }  // namespace
 
 void Nm2Anl::rangeReport() {
-  const int s = startDay;
-  const int e = stopDay;
-  const int n = e - s + 1;
+  report::rangeReport(common, reportInputs());
+}
+
+void report::rangeReport(common::CommonModule& common, const ReportInputs& in) {
+  platform::Pc& pc = common.pc;
+  const int dayCount = in.stopDay - in.startDay + 1;
 
   // Screen or printer; the question stays on row 1.
   pc.cls();
@@ -29,45 +33,45 @@ void Nm2Anl::rangeReport() {
   pc.color(colour::kGreen, colour::kBlack);
   pc.print(" <Y/N>");
   pc.color(colour::kWhite, colour::kBlack);
-  const bool hardcopy = report::askHardcopy(common);
-  platform::OutputChannel out = report::openReportChannel(pc, hardcopy);
+  const bool hardcopy = askHardcopy(common);
+  platform::OutputChannel out = openReportChannel(pc, hardcopy);
 
   // On the screen whatever the output: what is read, and the expected
   // length of the dots to come.
   pc.locate(kPatienceRow, 1);
   pc.printLine("Please have patience.  I am reading and averaging");
-  pc.print(platform::numberText(static_cast<float>(n * itemCount)));
+  pc.print(platform::numberText(static_cast<float>(dayCount * in.itemCount)));
   pc.printLine(" different values");
   pc.locate(kProgressRow, 1);
-  pc.print(std::string(
-      static_cast<std::size_t>(std::max(0, progressHyphens(s, e, screenResolution))), '-'));
+  const int hyphens = progressHyphens(in.startDay, in.stopDay, in.screenResolution);
+  pc.print(std::string(static_cast<std::size_t>(std::max(0, hyphens)), '-'));
   pc.locate(kProgressRow, 1);
 
   // One read per day.
   DayValues dayValues{};
-  for (int d = s; d <= e; ++d) {
-    addDay(dayValues, readDayRecord(d));
-    if (d % kDaysPerDot == 0) pc.print(".");
+  for (int day = in.startDay; day <= in.stopDay; ++day) {
+    addDay(dayValues, in.readDayRecord(day));
+    if (day % kDaysPerDot == 0) pc.print(".");
   }
 
   // The report starts on a cleared screen; the sums become averages.
   pc.cls();
-  averageOver(dayValues, n);
+  averageOver(dayValues, dayCount);
 
   // The header and the range section.
-  report::writeReportHeader(*this, out);
+  writeReportHeader(common, out);
   out.printLine("Daily average of Calories and Vitamins");
   out.printLine();
-  report::writePersonName(*this, out);
-  out.print(startDateText);
+  writePersonName(in, out);
+  out.print(in.startDateText);
   out.print(" to");
-  out.printLine(stopDateText);
+  out.printLine(in.stopDateText);
   if (hardcopy) out.printLine();
-  report::writeColumnHeadings(out, "Average");
+  writeColumnHeadings(out, "Average");
 
   // The table and the report's end.
-  report::writeReportTable(*this, out, hardcopy, dayValues);
-  report::endReport(*this, out, hardcopy);
+  writeReportTable(common, in, out, hardcopy, dayValues);
+  endReport(common, out, hardcopy);
 }
 
 }  // namespace analysis

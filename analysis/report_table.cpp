@@ -14,14 +14,10 @@ constexpr int kValueColumn = 40;
 constexpr int kManualColumn = 50;
 constexpr int kRdaColumn = 60;
 
-// Items of the day record and requirement slots that the first rows pair.
-constexpr int kCaloriesExpendedItem = 2;
-constexpr int kWeightItem = 3;
-constexpr int kCaloriesEatenItem = 4;
+// The requirement slots that the first rows show beside their items, and
+// the row that has none.
 constexpr int kCalorieNeedsSlot = 1;
-constexpr int kIdealWeightSlot = 4;
-constexpr int kFirstNutrientItem = 5;
-constexpr int kLastNutrientItem = formats::person_data::kItemCount;
+constexpr int kNoSlot = 0;
 // The screen pauses after this row, half-way down the table.
 constexpr int kPauseAfterItem = 15;  // Potassium
 
@@ -36,16 +32,16 @@ std::string number(int value) {
 
 // One row: the label, the value at column 40 and, for a requirement slot,
 // the Manual and RDA values at 50 and 60.
-void writeRow(const Nm2Anl& anl, platform::OutputChannel& out, std::string_view label, float value,
-              int slot) {
+void writeRow(const ReportInputs& in, platform::OutputChannel& out, std::string_view label,
+              float value, int slot) {
   out.print(label);
   out.tab(kValueColumn);
   out.print(number(value));
-  if (slot != 0) {
+  if (slot != kNoSlot) {
     out.tab(kManualColumn);
-    out.print(number(anl.manualValues[slot]));
+    out.print(number(in.manualValues[slot]));
     out.tab(kRdaColumn);
-    out.print(number(anl.rdaValues[slot]));
+    out.print(number(in.rdaValues[slot]));
   }
   out.printLine();
 }
@@ -53,10 +49,10 @@ void writeRow(const Nm2Anl& anl, platform::OutputChannel& out, std::string_view 
 // The pause in the middle of the table on the screen. The prompt stands on
 // the line below the last row; afterwards the cursor goes back to the start
 // of that line, which the next row overwrites.
-void pauseInTable(Nm2Anl& anl) {
-  platform::Pc& pc = anl.pc;
+void pauseInTable(common::CommonModule& common) {
+  platform::Pc& pc = common.pc;
   pc.color(colour::kGreen, colour::kBlack);
-  anl.common.waitForKeyWithPrompt();
+  common.waitForKeyWithPrompt();
   pc.color(colour::kWhite, colour::kBlack);
   const int row = pc.cursorRow();
   pc.locate(row, 1);
@@ -75,14 +71,14 @@ void writeColumnHeadings(platform::OutputChannel& out, std::string_view valueHea
   out.printLine("RDA");
 }
 
-void writeReportTable(Nm2Anl& anl, platform::OutputChannel& out, bool hardcopy,
-                      const DayValues& values) {
-  writeRow(anl, out, anl.dailyCaloriesLabel, values[kCaloriesEatenItem], kCalorieNeedsSlot);
-  writeRow(anl, out, "Weight", values[kWeightItem], kIdealWeightSlot);
-  writeRow(anl, out, "Calories expended", values[kCaloriesExpendedItem], 0);
-  for (int k = kFirstNutrientItem; k <= kLastNutrientItem; ++k) {
-    writeRow(anl, out, anl.itemLabel[k], values[k], k);
-    if (k == kPauseAfterItem && !hardcopy) pauseInTable(anl);
+void writeReportTable(common::CommonModule& common, const ReportInputs& in,
+                      platform::OutputChannel& out, bool hardcopy, const DayValues& values) {
+  writeRow(in, out, in.dailyCaloriesLabel, values[kCaloriesEatenItem], kCalorieNeedsSlot);
+  writeRow(in, out, "Weight", values[kWeightItem], kIdealWeightSlot);
+  writeRow(in, out, "Calories expended", values[kCaloriesUsedItem], kNoSlot);
+  for (int k = kFirstNutrientItem; k <= kLastGraphItem; ++k) {
+    writeRow(in, out, in.itemLabel[k], values[k], k);
+    if (k == kPauseAfterItem && !hardcopy) pauseInTable(common);
   }
 }
 

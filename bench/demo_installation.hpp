@@ -28,7 +28,9 @@ class DemoInstallation {
     std::ostringstream out;
     std::ostringstream err;
     NoPasswords passwords;
-    tools::ToolEnvironment env{out, err, passwords, platform::Settings{}, {kDemoYear, 3, 15}};
+    platform::Settings settings;
+    settings.programDirectory = NUMOLOG_BIN_DIR;  // the shipped activity table
+    tools::ToolEnvironment env{out, err, passwords, settings, {kDemoYear, 3, 15}};
     if (tools::runDataTool({"demo", path_.string(), "--year", std::to_string(kDemoYear)}, env) !=
         0) {
       throw std::runtime_error("nm2-data demo failed: " + err.str());

@@ -16,6 +16,8 @@
 //                     cpu_ms=<the program's CPU time from the send to the last byte>
 //   idle:S       let the program wait S seconds untouched
 //                  -> idle seconds=S cpu_ms=<its CPU time> percent=<of one core> bytes=<written>
+//                     wakes=<times it went to sleep and woke again (voluntary context
+//                     switches)> preempted=<times the kernel took the CPU from it>
 //   hwm          -> hwm vmhwm_kib=<peak resident set of the running program>
 //   exit         wait for the program to end
 //                  -> exit status=<exit status> maxrss_kib=<peak resident set>
@@ -125,7 +127,8 @@ std::optional<long long> cpuTime_ns(pid_t pid) {
   return (utime + stime) * kNanosecondsPerSecond / ::sysconf(_SC_CLK_TCK);
 }
 
-std::optional<long> statusValue_kib(pid_t pid, std::string_view name) {
+// A number of /proc/PID/status ("VmHWM" in KiB, "voluntary_ctxt_switches").
+std::optional<long> statusValue(pid_t pid, std::string_view name) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(status, line)) {
@@ -264,22 +267,30 @@ class Probe {
 
   bool idle(double seconds) {
     const std::size_t before = written_;
+    const auto wakesBefore = statusValue(child_, "voluntary_ctxt_switches");
+    const auto preemptedBefore = statusValue(child_, "nonvoluntary_ctxt_switches");
     const auto cpuBefore = cpuTime_ns(child_);
     const auto from = Clock::now();
     const auto until =
         from + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     while (Clock::now() < until && !closed_) readUntil(until);
     const auto cpuAfter = cpuTime_ns(child_);
+    const auto wakesAfter = statusValue(child_, "voluntary_ctxt_switches");
+    const auto preemptedAfter = statusValue(child_, "nonvoluntary_ctxt_switches");
     if (!cpuBefore || !cpuAfter) return fail("no CPU figures for the program");
+    if (!wakesBefore || !wakesAfter || !preemptedBefore || !preemptedAfter) {
+      return fail("no context switch figures for the program");
+    }
     const double elapsed_ms = msBetween(from, Clock::now());
     const double cpu_ms = static_cast<double>(*cpuAfter - *cpuBefore) / 1e6;
-    report("idle", "seconds=%.1f cpu_ms=%.3f percent=%.4f bytes=%zu", elapsed_ms / 1000, cpu_ms,
-           cpu_ms / elapsed_ms * 100, written_ - before);
+    report("idle", "seconds=%.1f cpu_ms=%.3f percent=%.4f bytes=%zu wakes=%ld preempted=%ld",
+           elapsed_ms / 1000, cpu_ms, cpu_ms / elapsed_ms * 100, written_ - before,
+           *wakesAfter - *wakesBefore, *preemptedAfter - *preemptedBefore);
     return true;
   }
 
   bool highWaterMark() {
-    const auto peak = statusValue_kib(child_, "VmHWM");
+    const auto peak = statusValue(child_, "VmHWM");
     if (!peak) return fail("no VmHWM for the program");
     report("hwm", "vmhwm_kib=%ld", *peak);
     return true;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test (unit,
-# headless program and end-to-end tests in tmux).
-#   scripts/test.sh [build-dir]      (default: build)
+# headless program and end-to-end tests in tmux). Needs GoogleTest, Google
+# Benchmark and tmux besides the compiler and CMake (README: "Two commands").
+#   scripts/test.sh [build-dir]      (default: build; scripts/demo.sh keeps
+#                                     to build-demo, so neither undoes the other)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}

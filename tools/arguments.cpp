@@ -52,9 +52,9 @@ Arguments::Arguments(const std::vector<std::string>& args, const OptionSpec& acc
       switchesGiven_.insert(name);
     } else if (accepted.valued.count(name) > 0) {
       if (equals != std::string::npos) {
-        values_[name] = arg.substr(equals + 1);
+        values_[name].push_back(arg.substr(equals + 1));
       } else if (i + 1 < args.size()) {
-        values_[name] = args[++i];
+        values_[name].push_back(args[++i]);
       } else {
         throw UsageError("--" + name + " needs a value");
       }
@@ -71,6 +71,12 @@ Arguments::Arguments(const std::vector<std::string>& args, const OptionSpec& acc
 std::optional<std::string> Arguments::value(std::string_view name) const {
   const auto found = values_.find(name);
   if (found == values_.end()) return std::nullopt;
+  return found->second.back();
+}
+
+std::vector<std::string> Arguments::values(std::string_view name) const {
+  const auto found = values_.find(name);
+  if (found == values_.end()) return {};
   return found->second;
 }
 

@@ -25,7 +25,10 @@ class Arguments {
   Arguments(const std::vector<std::string>& args, const OptionSpec& accepted);
 
   const std::vector<std::string>& positionals() const { return positionals_; }
+  // The value of an option (the last one when it is given more than once).
   std::optional<std::string> value(std::string_view name) const;
+  // Every value of an option given more than once ("--map A=x --map B=y").
+  std::vector<std::string> values(std::string_view name) const;
   bool has(std::string_view name) const;
 
   // Throws UsageError unless there are exactly the named positionals.
@@ -33,7 +36,7 @@ class Arguments {
 
  private:
   std::vector<std::string> positionals_;
-  std::map<std::string, std::string, std::less<>> values_;
+  std::map<std::string, std::vector<std::string>, std::less<>> values_;
   std::set<std::string, std::less<>> switchesGiven_;
 };
 

@@ -3,12 +3,16 @@
 
 #include "formats/password.hpp"
 #include "formats/version.hpp"
+#include "tools/activity_table_files.hpp"
 #include "tools/commands.hpp"
 #include "tools/demo_data.hpp"
 #include "tools/field_values.hpp"
 #include "tools/host_files.hpp"
 #include "tools/installation_files.hpp"
+#include "tools/made_directories.hpp"
+#include "tools/starter_foods.hpp"
 #include "tools/tool_error.hpp"
+#include "tools/write_lock.hpp"
 
 namespace tools {
 namespace {
@@ -22,11 +26,17 @@ Writes a complete demo installation into DIR (created when missing):
   PEOPLE\DIETPRS.PRS two persons:
                        ALEX SAMPLE   data file ALEX, password DEMO
                        KIM EXAMPLE   data file KIM, no password (press Enter)
+  PEOPLE\ACTIVITY.TBL
+                     the shipped activity table (one that is there is kept)
   PEOPLE\ALEX.PRS,   every day of the year filled (the days still ahead too,
   PEOPLE\KIM.PRS     so any range shows something): a weekly rhythm with
                      different weekends, a weight trend, nutrients that follow
                      the calories eaten, and manual and RDA requirements.
-The data are always the same for the same year.
+  FOOD\FOOD01.FDT .. the starter food files that come with NUMOLOG (left as
+                     they are when the food directory holds food files)
+The data are always the same for the same year, and the data files name
+it as the year of their days. The files are written all or nothing, under
+the installation's lock (NM2-LOCK.LCK in DIR).
 
 options:
   --year YYYY   the year of the days (default: the current year)
@@ -48,27 +58,25 @@ Configuration demoConfiguration() {
   return config;
 }
 
-struct PlannedFile {
-  std::filesystem::path path;
-  std::vector<std::uint8_t> bytes;
-};
-
 int runDemo(const Arguments& args, ToolEnvironment& env) {
   args.expectPositionals({"DIR"});
   const int year = args.value("year") ? yearValue(*args.value("year"), "--year") : env.today.year;
   const Existing existing = args.has("force") ? Existing::Replace : Existing::Refuse;
-
-  const std::filesystem::path directory = args.positionals()[0];
-  std::filesystem::create_directories(directory);
-  const Installation installation(directory, env.settings);
-  const auto configPath = installation.placeForWriting(formats::config::kFileName);
-  if (existing == Existing::Refuse) requireAbsent(configPath);
   const Configuration config = demoConfiguration();
-  installation.makeDirectories(config.peopleDir());
-  installation.makeDirectories(config.foodDir());
 
-  // Every file is planned and checked before the first is written.
-  std::vector<PlannedFile> files;
+  // Directories made on the way go again when the command fails.
+  MadeDirectories made;
+  made.makeHostDirectory(args.positionals()[0]);
+  const Installation installation(args.positionals()[0], env.settings);
+  const auto lock = lockInstallation(installation, env.err);
+  const auto configPath = installation.placeForWriting(formats::config::kFileName);
+  requireWritable(configPath, existing);
+  made.makeDosDirectories(installation, config.peopleDir());
+  made.makeDosDirectories(installation, config.foodDir());
+
+  // Every file is planned and checked before the first is written; then
+  // all are written or none.
+  std::vector<PlannedWrite> files;
   RecordImage people = emptyPersonnelImage();
   long record = 1;
   for (const DemoPerson& person : demoPersons()) {
@@ -85,15 +93,18 @@ int runDemo(const Arguments& args, ToolEnvironment& env) {
       1,
       personnel::HeaderRecord{std::to_string(record), std::string(formats::kVersionText)}.encode());
   files.push_back({installation.placeForWriting(personnelDosPath(config)), people.bytes()});
+  for (auto& food : starterFoodWrites(installation, config, env.settings, env.err)) {
+    files.push_back({std::move(food.path), std::move(food.bytes)});
+  }
   files.push_back({configPath, config.encode()});
-  if (existing == Existing::Refuse) {
-    for (const auto& file : files) requireAbsent(file.path);
-  }
+  const ActivityTablePlan activityTable = planActivityTable(installation, config, env.settings);
+  if (activityTable.bytes) files.push_back({activityTable.path, *activityTable.bytes});
+  for (const auto& file : files) requireWritable(file.target, existing);
 
-  for (const auto& file : files) {
-    writeHostFile(file.path, file.bytes, existing);
-    env.out << "wrote " << file.path.string() << '\n';
-  }
+  writeHostFiles(files, {}, existing, env.writeFaults);
+  made.keep();
+  if (!activityTable.bytes) reportActivityTable(activityTable, env.out);
+  for (const auto& file : files) env.out << "wrote " << file.target.string() << '\n';
   env.out << "demo installation for " << year << ": start numo in "
           << installation.directory().string()
           << " (ALEX's password is DEMO, KIM has none, the master password is MASTER)\n";

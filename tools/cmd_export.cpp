@@ -7,6 +7,7 @@
 #include "tools/field_values.hpp"
 #include "tools/item_csv.hpp"
 #include "tools/person_access.hpp"
+#include "tools/range_summary.hpp"
 #include "tools/text.hpp"
 #include "tools/tool_error.hpp"
 
@@ -16,6 +17,7 @@ namespace person_data = formats::person_data;
 
 constexpr std::string_view kHelp =
     R"(usage: nm2-data export DIR PERSON [--from D] [--to D] [--year YYYY]
+       nm2-data export DIR PERSON --summary [--from D] [--to D] [--year YYYY]
        nm2-data export DIR PERSON --requirements
 Writes the day records of PERSON (as for import) to the standard output as
 CSV, with the header of 'nm2-data import --help': the key column and the 24
@@ -31,6 +33,13 @@ options:
   --year YYYY        write a date column with the days as dates of YYYY; a
                      date given to --from or --to sets the year as well.
                      Without a year the key column is the day number.
+  --summary          write the daily averages of the range instead, one row
+                     per item of NM2-ANL's range report, in its order:
+                     item, days (the days that hold entries), average (over
+                     those days, to one decimal), range_average (over every
+                     day of the range, as NM2-ANL's item 6 shows it: days
+                     without entries count as zero), manual and rda (the
+                     requirements beside the item in the report).
   --requirements     write the manual and rda requirement rows instead, in
                      the form that 'nm2-data requirements' reads.
 
@@ -79,7 +88,7 @@ bool anyValue(const ItemValues& values) {
 }
 
 void exportRequirements(const PersonAccess& access, std::ostream& out) {
-  out << itemCsvHeader("kind");
+  out << requirementCsvHeader();
   out << itemCsvRow("manual", itemsOf(access.data.image, person_data::kManualRecord));
   out << itemCsvRow("rda", itemsOf(access.data.image, person_data::kRdaRecord));
 }
@@ -89,6 +98,9 @@ int runExport(const Arguments& args, ToolEnvironment& env) {
   const bool requirements = args.has("requirements");
   if (requirements && (args.value("from") || args.value("to") || args.value("year"))) {
     throw UsageError("--requirements takes no --from, --to or --year");
+  }
+  if (requirements && args.has("summary")) {
+    throw UsageError("give either --requirements or --summary");
   }
   const DayBound from =
       args.value("from") ? dayBoundValue(*args.value("from"), "--from") : DayBound{1, std::nullopt};
@@ -104,6 +116,10 @@ int runExport(const Arguments& args, ToolEnvironment& env) {
   const PersonAccess access(args.positionals()[0], args.positionals()[1], env);
   if (requirements) {
     exportRequirements(access, env.out);
+    return kExitOk;
+  }
+  if (args.has("summary")) {
+    env.out << rangeSummaryCsv(access.data.image, from.day, to.day);
     return kExitOk;
   }
   env.out << itemCsvHeader(year ? "date" : "day");
@@ -127,7 +143,7 @@ const Command& exportCommand() {
   static const Command command{"export",
                                "write a person's day records as CSV",
                                kHelp,
-                               {{"from", "to", "year"}, {"requirements"}},
+                               {{"from", "to", "year"}, {"requirements", "summary"}},
                                runExport};
   return command;
 }

@@ -3,19 +3,27 @@
 
 #include "formats/password.hpp"
 #include "formats/version.hpp"
+#include "tools/activity_table_files.hpp"
 #include "tools/commands.hpp"
 #include "tools/field_values.hpp"
 #include "tools/host_files.hpp"
 #include "tools/installation_files.hpp"
+#include "tools/made_directories.hpp"
+#include "tools/starter_foods.hpp"
 #include "tools/tool_error.hpp"
+#include "tools/write_lock.hpp"
 
 namespace tools {
 namespace {
 
 constexpr std::string_view kHelp = R"(usage: nm2-data init DIR [options]
 Writes a new configuration NM2-FIG.CNF into DIR and an empty personnel file
-DIETPRS.PRS (no persons yet) into the people directory. DIR and the people
-and food directories are created when they are missing.
+DIETPRS.PRS (no persons yet) into the people directory, there the shipped
+activity table ACTIVITY.TBL unless one is there already (it may hold the
+persons' own activities; it is kept, also with --force), and the starter
+food files that come with NUMOLOG (FOOD01.FDT ...) into the food directory
+unless it already holds food files. DIR and the people and food
+directories are created when they are missing.
 
 options:
   --people-dir DOSDIR     directory of the personnel and data files, in DOS
@@ -32,12 +40,27 @@ options:
   --force                 replace an existing NM2-FIG.CNF and DIETPRS.PRS
                           (the persons listed in it are lost).
 
+Both files are written or neither, under the installation's lock
+(NM2-LOCK.LCK in DIR).
+
 exit status: 0 written, 1 an error (nothing written), 2 a wrong command line.
 )";
 
 constexpr std::string_view kConfiguredStatus = "CONFIGURED";
 constexpr std::string_view kProtectionOn = "Y";
 constexpr std::string_view kProtectionOff = "N";
+
+// The master password's stored form: asked for when protection is on.
+std::string masterPasswordOf(bool protection, PasswordReader& passwords) {
+  if (!protection) return formats::storedPasswordForm("");
+  const SecretText typed = passwords.read("Master password: ", true);
+  if (typed.empty()) {
+    throw DataError(
+        "with password protection on, the master password cannot be empty "
+        "(Enter alone would open every person)");
+  }
+  return storedFormOfNewPassword(typed);
+}
 
 int runInit(const Arguments& args, ToolEnvironment& env) {
   args.expectPositionals({"DIR"});
@@ -51,37 +74,52 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
   }
   const Existing existing = args.has("force") ? Existing::Replace : Existing::Refuse;
 
-  const std::filesystem::path directory = args.positionals()[0];
-  std::filesystem::create_directories(directory);
-  const Installation installation(directory, env.settings);
-  const auto configPath = installation.placeForWriting(formats::config::kFileName);
-  if (existing == Existing::Refuse) requireAbsent(configPath);
-  installation.makeDirectories(peopleDir);
-  installation.makeDirectories(foodDir);
+  // A configuration that may not be replaced is refused before the master
+  // password is asked for (and again under the lock).
+  if (std::filesystem::is_directory(args.positionals()[0])) {
+    const Installation existingInstallation(args.positionals()[0], env.settings);
+    requireWritable(existingInstallation.placeForWriting(formats::config::kFileName), existing);
+  }
+
   Configuration config;
   config.people.directory = peopleDir;
   config.food.directory = foodDir;
-  const auto personnelPath = installation.placeForWriting(personnelDosPath(config));
-  if (existing == Existing::Refuse) requireAbsent(personnelPath);
-
-  std::string master = formats::storedPasswordForm("");
-  if (protection) {
-    const SecretText typed = env.passwords.read("Master password: ", true);
-    if (typed.empty()) {
-      throw DataError(
-          "with password protection on, the master password cannot be empty "
-          "(Enter alone would open every person)");
-    }
-    master = storedFormOfNewPassword(typed);
-  }
   config.person.defaultPerson = defaultPerson;
-  config.status = {std::string(kConfiguredStatus), std::string(formats::kVersionText), master,
+  config.status = {std::string(kConfiguredStatus), std::string(formats::kVersionText),
+                   masterPasswordOf(protection, env.passwords),
                    std::string(protection ? kProtectionOn : kProtectionOff)};
 
-  writeHostFile(personnelPath, emptyPersonnelImage().bytes(), existing);
-  writeHostFile(configPath, config.encode(), existing);
+  // Directories made on the way go again when the command fails.
+  MadeDirectories made;
+  made.makeHostDirectory(args.positionals()[0]);
+  const Installation installation(args.positionals()[0], env.settings);
+  const auto lock = lockInstallation(installation, env.err);
+  const auto configPath = installation.placeForWriting(formats::config::kFileName);
+  requireWritable(configPath, existing);
+  made.makeDosDirectories(installation, peopleDir);
+  made.makeDosDirectories(installation, foodDir);
+  const auto personnelPath = installation.placeForWriting(personnelDosPath(config));
+  requireWritable(personnelPath, existing);
+
+  const auto foodWrites = starterFoodWrites(installation, config, env.settings, env.err);
+
+  std::vector<PlannedWrite> files{{personnelPath, emptyPersonnelImage().bytes()}};
+  for (const auto& food : foodWrites) {
+    requireWritable(food.path, Existing::Refuse);
+    files.push_back({food.path, food.bytes});
+  }
+  const ActivityTablePlan activityTable = planActivityTable(installation, config, env.settings);
+  if (activityTable.bytes) files.push_back({activityTable.path, *activityTable.bytes});
+  files.push_back({configPath, config.encode()});
+  writeHostFiles(files, {}, existing, env.writeFaults);
+  made.keep();
+  reportActivityTable(activityTable, env.out);
   env.out << "wrote " << configPath.string() << "\nwrote " << personnelPath.string()
           << " (no persons yet: add them with 'nm2-data person add')\n";
+  if (!foodWrites.empty()) {
+    env.out << "wrote " << foodWrites.size() << " starter food files into "
+            << foodWrites.front().path.parent_path().string() << '\n';
+  }
   return kExitOk;
 }
 

@@ -203,13 +203,15 @@ struct WrittenRequirements {
 
 // The read-modify-write of the person's data file: records 371 and 368
 // replaced, every other byte kept, the file written whole under a
-// temporary name and renamed. The installation lock belongs around this
-// whole function once the tool takes it.
+// temporary name and renamed, under the installation lock.
 WrittenRequirements writeRequirements(const std::string& directory, std::string_view person,
                                       ToolEnvironment& env,
                                       const nutrition::DailyRequirements& requirements,
                                       bool replace) {
   PersonAccess access(directory, person, env);
+  access.lockForChange(env.err);
+  // Requirements belong to no year, but nothing goes into a damaged file.
+  claimDataYear(access.data.image, access.dataDosPath(), std::nullopt);
   RecordImage& image = access.data.image;
   const auto rdaBefore = person_data::FieldRecord::decode(image.record(person_data::kRdaRecord));
   const auto inputsBefore = person_data::RequirementInputsRecord::decode(
@@ -226,7 +228,7 @@ WrittenRequirements writeRequirements(const std::string& directory, std::string_
   image.put(person_data::kRdaRecord, written.rda.encode());
   image.put(person_data::kRequirementInputsRecord,
             nutrition::inputsRecord(requirements.inputs, today).encode());
-  access.writeData();
+  access.writeData(env.writeFaults);
   written.manualIsZero =
       !holdsItems(person_data::FieldRecord::decode(image.record(person_data::kManualRecord)));
   return written;

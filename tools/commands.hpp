@@ -18,12 +18,19 @@ struct Command {
 
 const Command& initCommand();
 const Command& personAddCommand();
+const Command& personListCommand();
+const Command& personRemoveCommand();
+const Command& personPasswdCommand();
 const Command& importCommand();
 const Command& requirementsCommand();
 const Command& requirementsComputeCommand();
 const Command& exportCommand();
+const Command& journalExportCommand();
 const Command& checkCommand();
 const Command& demoCommand();
 const Command& graphCommand();
+const Command& foodsImportCommand();
+const Command& foodsExportCommand();
+const Command& foodsAddCsvCommand();
 
 }  // namespace tools

@@ -88,6 +88,38 @@ CsvTable parseCsv(std::string_view text, ProblemList& problems) {
   return table;
 }
 
+void forEachCsvRow(std::string_view text, ProblemList& problems,
+                   const std::function<void(CsvRow& row)>& onRow) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
+  bool headerSeen = false;
+  int lineNumber = 0;
+  CsvRow row;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    if (isBlank(line)) {
+      continue;
+    }
+    row.line = lineNumber;
+    row.cells.clear();
+    if (!splitLine(line, lineNumber, problems, row.cells)) {
+      if (!headerSeen) {
+        return;
+      }
+      continue;
+    }
+    headerSeen = true;
+    onRow(row);
+  }
+}
+
 std::string csvLine(const std::vector<std::string>& cells) {
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) {

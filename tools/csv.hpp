@@ -4,6 +4,7 @@
 // and line ends of either kind are accepted.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,11 @@ struct CsvTable {
 // `problems`; such a line is left out, and a broken header line ends the
 // reading (hasHeader stays false).
 CsvTable parseCsv(std::string_view text, ProblemList& problems);
+
+// The same, one row at a time, for files too large to hold as cells: the
+// header comes first (when the header line is broken, nothing follows).
+void forEachCsvRow(std::string_view text, ProblemList& problems,
+                   const std::function<void(CsvRow& row)>& onRow);
 
 // One line of cells joined by commas, with "\n" at the end. Cells are
 // written as they are (the tool writes only names and numbers).

@@ -1,9 +1,14 @@
 #include "tools/data_tool.hpp"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <string>
 
+#include "platform/terminal/program_arguments.hpp"
 #include "tools/commands.hpp"
+#include "tools/escaping_stream.hpp"
 #include "tools/tool_error.hpp"
 
 namespace tools {
@@ -11,28 +16,28 @@ namespace {
 
 constexpr std::string_view kProgram = "nm2-data";
 
-std::array<const Command*, 9> commandList() {
-  return {&initCommand(),
-          &personAddCommand(),
-          &importCommand(),
-          &requirementsCommand(),
-          &requirementsComputeCommand(),
-          &exportCommand(),
-          &checkCommand(),
-          &demoCommand(),
-          &graphCommand()};
+std::array<const Command*, 16> commandList() {
+  return {&initCommand(),         &personAddCommand(),
+          &personListCommand(),   &personRemoveCommand(),
+          &personPasswdCommand(), &importCommand(),
+          &requirementsCommand(), &requirementsComputeCommand(),
+          &exportCommand(),       &journalExportCommand(),
+          &checkCommand(),        &demoCommand(),
+          &graphCommand(),        &foodsImportCommand(),
+          &foodsExportCommand(),  &foodsAddCsvCommand()};
 }
 
 void showOverview(std::ostream& out) {
   out << "usage: nm2-data COMMAND DIR ...\n"
+         "       nm2-data --version\n"
          "Writes and reads the data files of an installation: the configuration\n"
          "NM2-FIG.CNF, the personnel file DIETPRS.PRS and each person's data file.\n"
          "DIR is the installation directory, where the programs are started.\n\n"
          "commands:\n";
   // The summaries stand in one column; a name too long for its place
   // has its summary on the next line.
-  constexpr std::size_t kNameColumn = 14;
-  constexpr std::size_t kGap = 2;
+  constexpr std::size_t kNameColumn = 15;
+  constexpr std::size_t kGap = 1;
   for (const Command* command : commandList()) {
     std::string name(command->name);
     if (name.size() + kGap > kNameColumn) {
@@ -54,18 +59,19 @@ void showOverview(std::ostream& out) {
 // "requirements compute" is not taken for "requirements" with a directory
 // named compute.
 const Command* findCommand(const std::vector<std::string>& args, std::size_t& nameWords) {
-  std::string_view secondWord;  // of a two-word command the first argument starts
+  std::string secondWords;  // of the two-word commands whose first word matched
   for (const Command* command : commandList()) {
     const std::string_view name = command->name;
     const auto blank = name.find(' ');
     if (blank == std::string_view::npos || args[0] != name.substr(0, blank)) {
       continue;
     }
-    if (args.size() >= 2 && args[1] == name.substr(blank + 1)) {
+    const std::string_view second = name.substr(blank + 1);
+    if (args.size() >= 2 && args[1] == second) {
       nameWords = 2;
       return command;
     }
-    secondWord = name.substr(blank + 1);
+    secondWords += (secondWords.empty() ? "" : ", ") + std::string(second);
   }
   for (const Command* command : commandList()) {
     if (args[0] == command->name) {
@@ -73,21 +79,39 @@ const Command* findCommand(const std::vector<std::string>& args, std::size_t& na
       return command;
     }
   }
-  if (!secondWord.empty()) {
-    throw UsageError("'" + args[0] + "' is followed by " + std::string(secondWord));
+  if (!secondWords.empty()) {
+    throw UsageError("'" + args[0] + "' is followed by one of " + secondWords);
   }
   return nullptr;
 }
 
-}  // namespace
+// A command's results are only delivered when they were written: a full
+// disk or a closed pipe on the standard output is an error of its own.
+int checkedOutput(ToolEnvironment& env, std::string_view commandName) {
+  errno = 0;
+  env.out.flush();
+  if (env.out) return kExitOk;
+  const int error = errno;
+  env.err << kProgram << ' ' << commandName << ": cannot write the standard output"
+          << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+  return kExitDataError;
+}
 
-int runDataTool(const std::vector<std::string>& args, ToolEnvironment& env) {
+int runCommandLine(const std::vector<std::string>& args, ToolEnvironment& env) {
   if (args.empty()) {
     showOverview(env.err);
     return kExitUsage;
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     showOverview(env.out);
+    return kExitOk;
+  }
+  if (args[0] == "--version" || args[0] == "-V") {
+    if (args.size() > 1) {
+      env.err << kProgram << ": --version takes no arguments\n";
+      return kExitUsage;
+    }
+    env.out << platform::terminal::versionLine(kProgram) << '\n';
     return kExitOk;
   }
   std::string_view commandName = args[0];
@@ -106,7 +130,8 @@ int runDataTool(const std::vector<std::string>& args, ToolEnvironment& env) {
       env.out << command->help;
       return kExitOk;
     }
-    return command->run(arguments, env);
+    const int status = command->run(arguments, env);
+    return status == kExitOk ? checkedOutput(env, commandName) : status;
   } catch (const UsageError& error) {
     env.err << kProgram << ' ' << commandName << ": " << error.what() << '\n'
             << "'" << kProgram << ' ' << commandName << " --help' shows how to use it\n";
@@ -118,6 +143,17 @@ int runDataTool(const std::vector<std::string>& args, ToolEnvironment& env) {
     env.err << kProgram << ' ' << commandName << ": " << error.what() << '\n';
     return kExitDataError;
   }
+}
+
+}  // namespace
+
+int runDataTool(const std::vector<std::string>& args, ToolEnvironment& env) {
+  // Everything the commands print passes the escaping streams: names, paths
+  // and cells from files can hold any byte.
+  EscapingStream out(env.out);
+  EscapingStream err(env.err);
+  ToolEnvironment escaped{out, err, env.passwords, env.settings, env.today, env.writeFaults};
+  return runCommandLine(args, escaped);
 }
 
 }  // namespace tools

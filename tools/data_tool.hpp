@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/write_faults.hpp"
 #include "platform/settings.hpp"
 #include "tools/dates.hpp"
 #include "tools/passwords.hpp"
@@ -19,10 +20,13 @@ struct ToolEnvironment {
   PasswordReader& passwords;
   platform::Settings settings;  // the drives; the start directory is each command's DIR
   CivilDate today;              // the system date
+  // Failures a test plans for the tool's file writes; none in a real run.
+  platform::host::WriteFaults* writeFaults = nullptr;
 };
 
 // Runs `nm2-data args...` (without the program name); returns the exit
-// status: kExitOk, kExitDataError or kExitUsage.
+// status: kExitOk, kExitDataError or kExitUsage. A failed write to `out`
+// is a data error too.
 int runDataTool(const std::vector<std::string>& args, ToolEnvironment& env);
 
 }  // namespace tools

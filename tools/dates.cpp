@@ -49,6 +49,33 @@ std::optional<CivilDate> parseIsoDate(std::string_view text) {
   return date;
 }
 
+std::optional<CivilDate> parseUsDate(std::string_view text) {
+  constexpr std::size_t kYearDigits = 4, kMaxPartDigits = 2;
+  const auto firstSlash = text.find('/');
+  const auto secondSlash =
+      text.find('/', firstSlash == std::string_view::npos ? 0 : firstSlash + 1);
+  if (firstSlash == std::string_view::npos || secondSlash == std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::string_view month = text.substr(0, firstSlash);
+  const std::string_view day = text.substr(firstSlash + 1, secondSlash - firstSlash - 1);
+  const std::string_view year = text.substr(secondSlash + 1);
+  const auto allDigits = [](std::string_view part, std::size_t minDigits, std::size_t maxDigits) {
+    if (part.size() < minDigits || part.size() > maxDigits) return false;
+    for (const char c : part) {
+      if (!isDigit(c)) return false;
+    }
+    return true;
+  };
+  if (!allDigits(month, 1, kMaxPartDigits) || !allDigits(day, 1, kMaxPartDigits) ||
+      !allDigits(year, kYearDigits, kYearDigits)) {
+    return std::nullopt;
+  }
+  const CivilDate date{digitsValue(year), digitsValue(month), digitsValue(day)};
+  if (!chronoDate(date).ok()) return std::nullopt;
+  return date;
+}
+
 int dayNumberOf(const CivilDate& date) {
   const sys_days first{std::chrono::year{date.year} / std::chrono::January / 1};
   return static_cast<int>((sys_days{chronoDate(date)} - first).count()) + 1;

@@ -19,6 +19,8 @@ inline constexpr int kLastDayNumber = 366;
 int daysInYear(int year);
 // "2024-02-29" -> 2024-02-29; nullopt for anything but a real date in that form.
 std::optional<CivilDate> parseIsoDate(std::string_view text);
+// The month first, as US trackers write dates: "02/29/2024", "2/9/2024".
+std::optional<CivilDate> parseUsDate(std::string_view text);
 int dayNumberOf(const CivilDate& date);
 // The date of day number `day` of `year` (1 <= day <= daysInYear(year)).
 CivilDate dateOfDayNumber(int year, int day);

@@ -146,7 +146,7 @@ const std::array<DemoPerson, 2>& demoPersons() {
 }
 
 RecordImage demoPersonData(const DemoPerson& person, int year) {
-  RecordImage image = newPersonDataImage();
+  RecordImage image = newPersonDataImage(year);
   DemoRandom random(person.seed + static_cast<std::uint32_t>(year));
   for (int day = 1; day <= daysInYear(year); ++day) {
     putItems(image, day, demoDay(person, year, day, random));

@@ -15,12 +15,12 @@
 #include "formats/person_data_file.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
-#include "platform/png_writer.hpp"
 #include "tools/commands.hpp"
 #include "tools/dates.hpp"
 #include "tools/field_values.hpp"
 #include "tools/host_files.hpp"
 #include "tools/items.hpp"
+#include "tools/page_image.hpp"
 #include "tools/text.hpp"
 #include "tools/tool_error.hpp"
 
@@ -30,15 +30,17 @@ namespace person_data = formats::person_data;
 
 constexpr std::string_view kHelp =
     R"(usage: nm2-data graph DIR PERSON --item K --from D --to D [--year YYYY]
-                      [--mark D] [--medium] [--force] -o FILE.png
+                      [--mark D] [--medium] [--raw] [--force] -o FILE.png
 Draws the graph page of item K for PERSON exactly as NM2-ANL's menu item 4
 draws it once the range D to D has been set with menu item 2: the range
 widened to whole months, the day values as a line with a marker at every
 day, the scale with its margins, the RDA and REC reference lines, the
 dotted weekly lines of ranges up to 180 days and the person's name. The
-page is written as a PNG image of the graphics screen: 640 x 200 in two
-colours, or 320 x 200 in four colours with --medium. PERSON and the
-password are as for import.
+page is written as a PNG image of the graphics screen in two colours, or
+four with --medium, 640 x 400: the CGA's pixels are twice as high as wide
+(and twice as wide again in the 320 x 200 of --medium), so each is drawn
+as two (or four) to keep the page's proportions. --raw writes the screen's
+own 640 x 200 or 320 x 200. PERSON and the password are as for import.
 
 options:
   --item K          1-24 or the item's column name ('nm2-data import --help'):
@@ -52,6 +54,7 @@ options:
   --mark D          the day whose point carries a small box, as the day last
                     shown by the one-day report does (default: none)
   --medium          the medium-resolution page (menu item 7)
+  --raw             the pixels of the graphics screen, unscaled
   -o, --output FILE.png
                     the image to write; an existing file is replaced only
                     with --force, a symbolic link never
@@ -134,6 +137,7 @@ GraphRequest graphRequest(const Arguments& args) {
   request.stopDay = to.day;
   request.markDay = mark.day;
   request.medium = args.has("medium");
+  request.raw = args.has("raw");
   return request;
 }
 
@@ -219,18 +223,18 @@ GraphImage drawGraphImage(const PersonAccess& access, const GraphRequest& reques
       analysis::graphItemPage(in, request.item, geometry, range, series, common.monthName);
   analysis::drawGraphPage(pc, page);
 
-  const platform::GraphicsScreen& screen = pc.graphicsScreen();
-  return {platform::encodePng(screen), std::string(page.title), range, screen.width_px(),
-          screen.height_px()};
+  const PageImage image = pageImage(pc.graphicsScreen(), request.raw);
+  return {image.png, std::string(page.title), range, image.width_px, image.height_px};
 }
 
 const Command& graphCommand() {
-  static const Command command{
-      "graph",
-      "draw a graph page of a person's days as a PNG image",
-      kHelp,
-      {{"item", "from", "to", "year", "mark", "output"}, {"medium", "force"}, {{'o', "output"}}},
-      runGraph};
+  static const Command command{"graph",
+                               "draw a graph page of a person's days as a PNG image",
+                               kHelp,
+                               {{"item", "from", "to", "year", "mark", "output"},
+                                {"medium", "raw", "force"},
+                                {{'o', "output"}}},
+                               runGraph};
   return command;
 }
 

@@ -16,6 +16,7 @@ struct GraphRequest {
   int stopDay = 1;
   int markDay = 0;      // the day whose point carries the box; 0 for none
   bool medium = false;  // graphics mode 1 (320 x 200) instead of 2 (640 x 200)
+  bool raw = false;     // the screen's own pixels, not scaled to 640 x 400
 };
 
 struct GraphImage {

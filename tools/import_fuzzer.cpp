@@ -1,7 +1,8 @@
 // Fuzzes the CSV import of nm2-data: `import` or `requirements` (chosen by
-// the first byte, which also says whether --force is given) of the rest of
-// the input as the CSV file, into a person of a small installation. A run
-// that fails changes nothing, and no run leaves a stray file behind.
+// the first byte, which also says which of --force, --round,
+// --ignore-unknown and --add-rows are given) of the rest of the input as
+// the CSV file, into a person of a small installation. A run that fails
+// changes nothing, and no run leaves a stray file behind.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -90,7 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> args{(mode & 1) != 0 ? "requirements" : "import",
                                 installation.directory.string(), "jsmith",
                                 installation.csvFile.string()};
+  const bool import = (mode & 1) == 0;
   if ((mode & 2) != 0) args.emplace_back("--force");
+  if ((mode & 4) != 0) args.emplace_back("--round");
+  if ((mode & 8) != 0) args.emplace_back("--ignore-unknown");
+  if ((mode & 16) != 0 && import) args.emplace_back("--add-rows");
   const int status = installation.run(args);
 
   require(status == tools::kExitOk || status == tools::kExitDataError,

@@ -83,7 +83,8 @@ fs::path Installation::placeForWriting(std::string_view dosPath) const {
   return found.path;
 }
 
-void Installation::makeDirectories(std::string_view dosDirectory) const {
+void Installation::makeDirectories(std::string_view dosDirectory,
+                                   std::vector<fs::path>& made) const {
   for (const std::string& step : directorySteps(dosDirectory)) {
     const auto found = resolve(step);
     if (found.error == kBadFileName) throw DataError(inQuotes(step) + " is not a DOS directory");
@@ -97,6 +98,7 @@ void Installation::makeDirectories(std::string_view dosDirectory) const {
     }
     fs::create_directory(found.path, error);
     if (error) throw DataError("cannot create " + found.path.string() + ": " + error.message());
+    made.push_back(found.path);
   }
 }
 

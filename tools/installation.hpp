@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dos_path.hpp"
 #include "platform/settings.hpp"
@@ -32,8 +33,10 @@ class Installation {
   std::filesystem::path placeForWriting(std::string_view dosPath) const;
 
   // Creates the directories of a DOS directory ("PEOPLE\", "C:\DIET\")
-  // that are missing, each inside its root.
-  void makeDirectories(std::string_view dosDirectory) const;
+  // that are missing, each inside its root, and appends each to `made` as
+  // it is made (also when a later one fails).
+  void makeDirectories(std::string_view dosDirectory,
+                       std::vector<std::filesystem::path>& made) const;
 
   // True when the existing host path lies inside the root of the DOS path
   // once every symbolic link is followed.

@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <map>
 
+#include "formats/data_file_year.hpp"
 #include "formats/password.hpp"
 #include "formats/record_bytes.hpp"
 #include "formats/version.hpp"
-#include "tools/host_files.hpp"
+#include "platform/host/plain_file.hpp"
 #include "tools/installation_files.hpp"
+#include "tools/journal_check.hpp"
+#include "tools/temporary_files.hpp"
 #include "tools/text.hpp"
 
 namespace tools {
 namespace {
+namespace host = platform::host;
 namespace config = formats::config;
 namespace personnel = formats::personnel;
 namespace person_data = formats::person_data;
@@ -35,7 +39,12 @@ class Checker {
   explicit Checker(const Installation& installation) : installation_(installation) {}
 
   CheckReport run() {
-    if (checkConfiguration()) checkPersonnel();
+    const bool configured = checkConfiguration();
+    if (configured) {
+      checkActivityTable(installation_, config_, report_.errors, report_.notes);
+      checkPersonnel();
+    }
+    checkTemporaries(configured);
     return std::move(report_);
   }
 
@@ -43,10 +52,11 @@ class Checker {
   void error(std::string text) { report_.errors.push_back(std::move(text)); }
   void note(std::string text) { report_.notes.push_back(std::move(text)); }
 
-  // An existing file of the installation in memory, or nullopt (with the
-  // error noted) when the programs would not find it.
+  // The records of an existing file of the installation (at most
+  // `recordLimit` of them: an oversized file costs no more), or nullopt
+  // (with the error noted) when the programs would not read it.
   std::optional<RecordImage> readRecords(const std::string& dosPath, std::size_t recordLength,
-                                         std::string_view what) {
+                                         std::size_t recordLimit, std::string_view what) {
     const auto found = installation_.resolve(dosPath);
     if (found.error == kPathNotFound) {
       error(dosPath + ": the directory is missing, so " + std::string(what) + " is not found");
@@ -60,9 +70,13 @@ class Checker {
       error(dosPath + " is missing (" + std::string(what) + ")");
       return std::nullopt;
     }
-    std::error_code notAFile;
-    if (!std::filesystem::is_regular_file(found.path, notAFile)) {
+    host::ReadFile file = host::readPlainFile(found.path, recordLength * recordLimit);
+    if (file.result.refusal == host::Refusal::NotPlainFile) {
       error(dosPath + " is not a plain file");
+      return std::nullopt;
+    }
+    if (!file.result.ok()) {
+      error("cannot read " + dosPath + ": " + host::describe(file.result));
       return std::nullopt;
     }
     if (!installation_.staysInside(dosPath, found.path)) {
@@ -70,17 +84,17 @@ class Checker {
            " is reached through a symbolic link that leads out of the installation; "
            "nm2-data does not write there");
     }
-    RecordImage image(recordLength, readHostFile(found.path));
-    if (image.hasPartialRecord()) {
-      error(dosPath + ": " + std::to_string(image.bytes().size()) +
-            " bytes are not a whole number of " + std::to_string(recordLength) + "-byte records");
+    if (file.size_bytes % recordLength != 0) {
+      error(dosPath + ": " + std::to_string(file.size_bytes) + " bytes are not a whole number of " +
+            std::to_string(recordLength) + "-byte records");
     }
-    return image;
+    return RecordImage(recordLength, std::move(file.bytes));
   }
 
   bool checkConfiguration() {
     const std::string name(config::kFileName);
-    const auto image = readRecords(name, config::kRecordLength, "the configuration");
+    const auto image =
+        readRecords(name, config::kRecordLength, kConfigRecords, "the configuration");
     if (!image) return false;
     if (image->wholeRecords() < static_cast<std::size_t>(kConfigRecords)) {
       error(name + ": " + std::to_string(image->wholeRecords()) +
@@ -118,7 +132,8 @@ class Checker {
 
   void checkPersonnel() {
     const std::string dosPath = personnelDosPath(config_);
-    const auto image = readRecords(dosPath, personnel::kRecordLength, "the personnel file");
+    const auto image = readRecords(dosPath, personnel::kRecordLength, personnel::kMaxRecords,
+                                   "the personnel file");
     if (!image) return;
     Personnel people;
     people.image = *image;
@@ -186,7 +201,8 @@ class Checker {
       return;
     }
     const std::string dataPath = dataFileDosPath(config_, person.dataFile);
-    const auto image = readRecords(dataPath, person_data::kRecordLength, "the person's data file");
+    const auto image = readRecords(dataPath, person_data::kRecordLength,
+                                   person_data::kVersionRecord, "the person's data file");
     if (!image) return;
     const auto version =
         person_data::VersionRecord::decode(image->record(person_data::kVersionRecord));
@@ -195,6 +211,34 @@ class Checker {
             " records: the version record 372 is missing");
     } else if (!formats::versionMatches(version.versionText)) {
       error(dataPath + ": " + versionProblem(version.versionText));
+    } else if (person_data::yearState(version) == person_data::YearState::Unreadable) {
+      error(dataPath + ": the year of its days (record 372, bytes 12-15) reads " +
+            inQuotes(version.yearText) + ", not four digits; nothing is written into it");
+    } else {
+      checkJournal(installation_, config_, person, *image, report_.errors);
+    }
+  }
+
+  // The directories the programs write to: the installation's, and the
+  // people and food directories when the configuration names them.
+  void checkTemporaries(bool configured) {
+    std::vector<std::filesystem::path> directories{installation_.directory()};
+    if (configured) {
+      for (const std::string& dosDirectory : {config_.peopleDir(), config_.foodDir()}) {
+        const auto found = installation_.resolve(dosDirectory.empty() ? "." : dosDirectory);
+        if (found.error == 0 && found.exists) directories.push_back(found.path);
+      }
+    }
+    for (const FoundTemporary& temporary : findTemporaries(directories)) {
+      const std::string path = temporary.path.string();
+      if (temporary.writerRunning) {
+        note(path + ": a write of " + inQuotes(temporary.name.forName) + " by process " +
+             std::to_string(*temporary.name.writer) + " is under way");
+        continue;
+      }
+      note(path + ": a temporary file left by an interrupted write of " +
+           inQuotes(temporary.name.forName) + " ('check --repair' removes it)");
+      report_.leftTemporaries.push_back(temporary.path);
     }
   }
 

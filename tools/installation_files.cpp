@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "formats/data_file_year.hpp"
 #include "formats/record_bytes.hpp"
 #include "formats/version.hpp"
 #include "tools/host_files.hpp"
@@ -24,6 +25,12 @@ std::vector<std::uint8_t> recordOf(const RecordImage& image, long n) {
   return image.record(static_cast<std::size_t>(n));
 }
 
+std::vector<std::uint8_t> textRecordOf(const RecordImage& image, long n) {
+  std::vector<std::uint8_t> record = recordOf(image, n);
+  formats::blankTrailingZeros(record);
+  return record;
+}
+
 }  // namespace
 
 std::string Configuration::peopleDir() const {
@@ -40,10 +47,10 @@ bool Configuration::protectionOn() const {
 }
 
 Configuration Configuration::decode(const RecordImage& image) {
-  return {config::DefaultPersonRecord::decode(recordOf(image, config::kDefaultPersonRecord)),
-          config::StatusRecord::decode(recordOf(image, config::kStatusRecord)),
-          config::DirectoryRecord::decode(recordOf(image, config::kFoodDirRecord)),
-          config::DirectoryRecord::decode(recordOf(image, config::kPeopleDirRecord))};
+  return {config::DefaultPersonRecord::decode(textRecordOf(image, config::kDefaultPersonRecord)),
+          config::StatusRecord::decode(textRecordOf(image, config::kStatusRecord)),
+          config::DirectoryRecord::decode(textRecordOf(image, config::kFoodDirRecord)),
+          config::DirectoryRecord::decode(textRecordOf(image, config::kPeopleDirRecord))};
 }
 
 std::vector<std::uint8_t> Configuration::encode() const {
@@ -61,8 +68,8 @@ Configuration readConfiguration(const Installation& installation) {
     throw DataError("no " + std::string(config::kFileName) + " in " +
                     installation.directory().string() + " (nm2-data init writes one)");
   }
-  const Configuration configuration =
-      Configuration::decode(RecordImage(config::kRecordLength, readHostFile(found.path)));
+  const Configuration configuration = Configuration::decode(RecordImage(
+      config::kRecordLength, readHostFile(found.path, kConfigurationLimit_bytes).bytes));
   if (!formats::versionMatches(configuration.status.versionText)) {
     throw DataError(found.path.string() + ": version " +
                     inQuotes(formats::trimRight(configuration.status.versionText)) + " is not " +
@@ -93,7 +100,8 @@ Personnel readPersonnel(const Installation& installation, const Configuration& c
   const auto found = installation.resolve(dosPath);
   if (!found.exists) throw DataError("the personnel file " + dosPath + " is missing");
   Personnel result;
-  result.image = RecordImage(personnel::kRecordLength, readHostFile(found.path));
+  result.image =
+      RecordImage(personnel::kRecordLength, readHostFile(found.path, kPersonnelLimit_bytes).bytes);
   const auto header = result.header();
   if (!formats::versionMatches(header.versionText)) {
     throw DataError(dosPath + ": version " + inQuotes(formats::trimRight(header.versionText)) +
@@ -131,20 +139,45 @@ long findPerson(const Personnel& people, std::string_view which) {
   throw DataError("no person has the data file " + inQuotes(wanted));
 }
 
+std::string fullNameOf(const personnel::PersonRecord& person) {
+  const std::string name1 = formats::trimRight(person.name1);
+  const std::string name2 = formats::trimRight(person.name2);
+  return name1 + (name1.empty() || name2.empty() ? "" : " ") + name2;
+}
+
 RecordImage emptyPersonnelImage() {
   RecordImage image(personnel::kRecordLength);
   putRecord(image, 1, personnel::HeaderRecord{"1", std::string(formats::kVersionText)}.encode());
   return image;
 }
 
-RecordImage newPersonDataImage() {
+RecordImage newPersonDataImage(int year) {
   RecordImage image(person_data::kRecordLength);
   for (int n = 1; n < person_data::kVersionRecord; ++n) {
     putRecord(image, n, person_data::FieldRecord{}.encode());
   }
-  putRecord(image, person_data::kVersionRecord,
-            person_data::VersionRecord{std::string(formats::kVersionText)}.encode());
+  person_data::VersionRecord version{std::string(formats::kVersionText)};
+  if (const auto refusal = person_data::claimYear(version, year)) {
+    throw DataError("a new data file: " + refusal->text());
+  }
+  putRecord(image, person_data::kVersionRecord, version.encode());
   return image;
+}
+
+person_data::VersionRecord PersonData::version() const {
+  return person_data::VersionRecord::decode(image.record(person_data::kVersionRecord));
+}
+
+void claimDataYear(RecordImage& image, std::string_view dosPath, std::optional<int> dayYear) {
+  auto version = person_data::VersionRecord::decode(image.record(person_data::kVersionRecord));
+  const std::string yearBefore = version.yearText;
+  if (const auto refusal = person_data::claimYear(version, dayYear)) {
+    throw DataError(std::string(dosPath) + ": " + refusal->text() + " (nothing was written)");
+  }
+  // The record is written again only when it takes a year.
+  if (version.yearText != yearBefore) {
+    putRecord(image, person_data::kVersionRecord, version.encode());
+  }
 }
 
 PersonData readPersonData(const Installation& installation, const Configuration& configuration,
@@ -156,8 +189,9 @@ PersonData readPersonData(const Installation& installation, const Configuration&
   const std::string dosPath = dataFileDosPath(configuration, person.dataFile);
   const auto found = installation.resolve(dosPath);
   if (!found.exists) throw DataError("the data file " + dosPath + " is missing");
-  PersonData data{found.path, RecordImage(person_data::kRecordLength, readHostFile(found.path))};
-  if (data.image.hasPartialRecord()) {
+  const HostFile file = readHostFile(found.path, kPersonDataLimit_bytes);
+  PersonData data{found.path, RecordImage(person_data::kRecordLength, file.bytes)};
+  if (file.size_bytes % person_data::kRecordLength != 0) {
     throw DataError(dosPath + ": its size is not a whole number of 60-byte records");
   }
   const auto version =

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +29,20 @@ struct Configuration {
   std::string foodDir() const;
   bool protectionOn() const;
 
+  // As the programs read the records: zeros running to the end of a record
+  // (a file cut short) are blanks.
   static Configuration decode(const RecordImage& image);
   std::vector<std::uint8_t> encode() const;
 };
+
+// How much of each file the programs read: its records, never more.
+inline constexpr std::size_t kConfigurationLimit_bytes =
+    static_cast<std::size_t>(kConfigRecords) * formats::config::kRecordLength;
+inline constexpr std::size_t kPersonnelLimit_bytes =
+    static_cast<std::size_t>(formats::personnel::kMaxRecords) * formats::personnel::kRecordLength;
+inline constexpr std::size_t kPersonDataLimit_bytes =
+    static_cast<std::size_t>(formats::person_data::kVersionRecord) *
+    formats::person_data::kRecordLength;
 
 // The configuration in the installation directory; throws DataError when it
 // is missing or of another version (the programs would read nothing else).
@@ -56,19 +68,30 @@ Personnel readPersonnel(const Installation& installation, const Configuration& c
 // that, by record number (2 to the record count). Throws DataError.
 long findPerson(const Personnel& personnel, std::string_view which);
 
+// A person's name as the programs show it: name1, a blank, name2.
+std::string fullNameOf(const formats::personnel::PersonRecord& person);
+
 // A new personnel file: the header alone.
 RecordImage emptyPersonnelImage();
 
-// A new data file: 372 records, all zero but the version record.
-RecordImage newPersonDataImage();
+// A new data file of `year`: 372 records, all zero but the version record
+// with the year. Throws DataError for a year the programs' calendar lacks.
+RecordImage newPersonDataImage(int year);
 
 // A person's data file; throws DataError when it is missing, its name is not
 // a plain base name, its size is not whole records or its version is not ours.
 struct PersonData {
   std::filesystem::path path;
   RecordImage image{formats::person_data::kRecordLength};
+
+  formats::person_data::VersionRecord version() const;
 };
 PersonData readPersonData(const Installation& installation, const Configuration& config,
                           const formats::personnel::PersonRecord& person);
+
+// The year rule of formats/data_file_year.hpp for a write into a data file
+// of days of `dayYear` (nullopt: by day number, or no days): a blank year
+// becomes `dayYear`. Throws DataError naming the file and both years.
+void claimDataYear(RecordImage& image, std::string_view dosPath, std::optional<int> dayYear);
 
 }  // namespace tools

@@ -11,4 +11,11 @@ std::optional<int> itemFieldOfName(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<int> requirementFieldOfName(std::string_view name) {
+  for (const auto& item : kItemColumns) {
+    if (equalsIgnoringCase(item.requirementName, name)) return item.field;
+  }
+  return itemFieldOfName(name);
+}
+
 }  // namespace tools

@@ -2,6 +2,7 @@
 
 #include "formats/password.hpp"
 #include "formats/record_bytes.hpp"
+#include "tools/text.hpp"
 #include "tools/tool_error.hpp"
 
 namespace tools {
@@ -67,10 +68,9 @@ void requirePersonPassword(const Configuration& config,
                            const formats::personnel::PersonRecord& person,
                            PasswordReader& passwords) {
   if (!config.protectionOn()) return;
-  const std::string name1 = formats::trimRight(person.name1);
-  const std::string name2 = formats::trimRight(person.name2);
-  const std::string name = name1 + (name1.empty() || name2.empty() ? "" : " ") + name2;
-  const SecretText typed = passwords.read("Password for " + name + ": ", false);
+  // The names come from the personnel file, which may hold any byte.
+  const SecretText typed =
+      passwords.read("Password for " + escapedText(fullNameOf(person)) + ": ", false);
   std::string stored = formats::storedPasswordForm(typed.view());
   const bool accepted = sameStoredForm(stored, person.storedPassword) ||
                         sameStoredForm(stored, config.status.masterPassword);

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <string_view>
 
+#include "platform/host/installation_lock.hpp"
+#include "platform/host/write_faults.hpp"
 #include "tools/data_tool.hpp"
 #include "tools/installation_files.hpp"
 
@@ -25,9 +29,21 @@ class PersonAccess {
   PersonData data;
 
   std::string dataDosPath() const { return dataFileDosPath(config, person.dataFile); }
+
+  // For a change: takes the installation lock (held until the object goes)
+  // and reads the files again under it, so that the change is made to what
+  // is on the disk now and no other program's change is undone. The
+  // password was asked for before, outside the lock. Throws DataError when
+  // the person is gone meanwhile.
+  void lockForChange(std::ostream& err);
   // Writes the data file back whole; throws DataError when its place leads
-  // out of the installation.
-  void writeData() const;
+  // out of the installation or the write fails.
+  void writeData(platform::host::WriteFaults* faults) const;
+
+ private:
+  void readPerson(std::string_view which);
+
+  std::optional<platform::host::InstallationLock> lock_;
 };
 
 }  // namespace tools

@@ -23,6 +23,10 @@ void ProblemList::inFile(std::string_view message) {
   messages_.push_back(source_ + ": " + std::string(message));
 }
 
+void ProblemList::append(const ProblemList& other) {
+  messages_.insert(messages_.end(), other.messages_.begin(), other.messages_.end());
+}
+
 void ProblemList::raiseIfAny() const {
   if (messages_.empty()) return;
   std::string text;

@@ -19,6 +19,9 @@ class ProblemList {
   // "days.csv: ..."
   void inFile(std::string_view message);
 
+  // Takes over the problems of another list (of a part of the same input).
+  void append(const ProblemList& other);
+
   bool empty() const { return messages_.empty(); }
   const std::vector<std::string>& messages() const { return messages_; }
   // Throws DataError with every message, one a line, when there is any.

@@ -8,6 +8,7 @@ char upperOf(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 constexpr std::size_t kMaxDigits = 18;
+constexpr unsigned char kDelete = 0x7F;
 }  // namespace
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
@@ -46,21 +47,40 @@ std::optional<long long> parseWholeNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::string inQuotes(std::string_view text) {
+void appendEscaped(std::string& out, char c) {
   static constexpr std::array<char, 16> kHex{'0', '1', '2', '3', '4', '5', '6', '7',
                                              '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
-  std::string out = "\"";
+  const auto code = static_cast<unsigned char>(c);
+  if (code >= ' ' && code < kDelete) {
+    out += c;
+  } else {
+    out += "\\x";
+    out += kHex[code >> 4];
+    out += kHex[code & 0xF];
+  }
+}
+
+std::string escapedText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) appendEscaped(out, c);
+  return out;
+}
+
+std::string inQuotes(std::string_view text) {
+  return '"' + escapedText(text) + '"';
+}
+
+std::string printable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
   for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code >= ' ' && code < 0x7F) {
+    if (c == '\n') {
       out += c;
     } else {
-      out += "\\x";
-      out += kHex[code >> 4];
-      out += kHex[code & 0xF];
+      appendEscaped(out, c);
     }
   }
-  out += '"';
   return out;
 }
 

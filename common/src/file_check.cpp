@@ -6,6 +6,7 @@
 #include "common/directory_split.hpp"
 #include "common/key_codes.hpp"
 #include "platform/dos_error.hpp"
+#include "platform/flag_scope.hpp"
 #include "platform/number_form.hpp"
 
 namespace common {
@@ -14,18 +15,6 @@ namespace {
 using platform::ErrorAction;
 
 constexpr int kFileHandle = 1;
-
-// Clears a flag however the scope is left (Ctrl-C unwinds through it).
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 
@@ -121,7 +110,8 @@ void CommonModule::listDirectory(const std::string& directory) {
   listingError_ = 0;
   bool listed = false;
   {
-    FlagScope listing(listingDirectory_);
+    // Cleared however the listing is left (Ctrl-C unwinds through it).
+    const platform::FlagScope listing(listingDirectory_);
     listed = pc.files(directory);
   }
   if (!listed && listingError_ != 0) pc.printLine(platform::dos_error::text(listingError_));

@@ -20,11 +20,11 @@ void CommonModule::showKeyboardHints(const HintRows& rows) {
   const bool dedicatedPad = arrowPadMode;
 
   pc.color(kPadLineColor);
-  pc.locate(rows.a, 1);
+  pc.locate(rows.arrowPad, 1);
   if (dedicatedPad) pc.printLine("Use dedicated arrow pad");
-  pc.locate(rows.b, kF2Column);
+  pc.locate(rows.f2, kF2Column);
   pc.printLine("F2 change arrow pad");
-  pc.locate(rows.n, kLockColumn);
+  pc.locate(rows.numLock, kLockColumn);
   if (dedicatedPad && !numLockOn) {
     pc.color(kRequestColor, kBackground);
     pc.print("Please put ");
@@ -34,9 +34,9 @@ void CommonModule::showKeyboardHints(const HintRows& rows) {
   if (dedicatedPad) pc.printLine("NUM Lock On");
 
   pc.color(kNumericPadColor);
-  pc.locate(rows.a, 1);
+  pc.locate(rows.arrowPad, 1);
   if (!dedicatedPad) pc.printLine("Use arrows on Numeric Pad");
-  pc.locate(rows.n, kLockColumn);
+  pc.locate(rows.numLock, kLockColumn);
   if (!dedicatedPad && numLockOn) {
     pc.color(kRequestColor, kBackground);
     pc.print("Please Put ");
@@ -45,7 +45,7 @@ void CommonModule::showKeyboardHints(const HintRows& rows) {
   }
   if (!dedicatedPad) pc.printLine("Num Lock Off");
 
-  pc.locate(rows.c, kLockColumn);
+  pc.locate(rows.capsLock, kLockColumn);
   if (capsLockOn) {
     pc.color(kRequestColor, kBackground);
     pc.print("Please put ");

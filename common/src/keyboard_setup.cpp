@@ -10,12 +10,6 @@
 namespace common {
 namespace {
 
-// The BIOS data area bytes that describe the keyboard.
-constexpr std::uint16_t kBiosSegment = 0x0040;
-constexpr std::uint16_t kKeyboardFlagsOffset = 0x0017;
-constexpr std::uint16_t kKeyboardTypeOffset = 0x0096;
-constexpr std::uint8_t kEnhancedKeyboardBit = 0x10;
-
 constexpr int kFirstTrap = 1;
 constexpr int kLastTrap = 25;
 
@@ -45,8 +39,10 @@ void onTrap(platform::Pc& pc, KeyTrap trap, std::function<void()> handler) {
 }  // namespace
 
 void CommonModule::readKeyboardState() {
-  enhancedKeyboard = (pc.peek(kBiosSegment, kKeyboardTypeOffset) & kEnhancedKeyboardBit) != 0;
-  const std::uint8_t flags = pc.peek(kBiosSegment, kKeyboardFlagsOffset);
+  namespace bios = platform::bios;
+  const std::uint8_t type = pc.peek(bios::kDataSegment, bios::kKeyboardTypeOffset);
+  enhancedKeyboard = (type & bios::kEnhancedKeyboardBit) != 0;
+  const std::uint8_t flags = pc.peek(bios::kDataSegment, bios::kKeyboardFlagsOffset);
   numLockOn = (flags & platform::keyflag::kNumLock) != 0;
   capsLockOn = (flags & platform::keyflag::kCapsLock) != 0;
 }

@@ -257,6 +257,8 @@ std::string problemText(FileProblem problem) {
       return "is damaged";
     case FileProblem::NotAFile:
       return "is not a file";
+    case FileProblem::Unreadable:
+      return "cannot be read";
   }
   return "cannot be read";
 }

@@ -5,8 +5,8 @@
 namespace formats::person_data {
 namespace {
 constexpr std::size_t kFieldWidth = 2;
-constexpr std::size_t kVersion = 0, kVersionWidth = 12;
-constexpr std::size_t kYear = 12, kYearWidth = 4;
+constexpr Field kVersion{0, 12};
+constexpr Field kYear{12, 4};
 constexpr int kFirstYear = 1000, kLastYear = 9999;
 
 std::size_t fieldOffset(int k) {
@@ -27,19 +27,18 @@ Bytes FieldRecord::encode() const {
 }
 
 VersionRecord VersionRecord::decode(RecordView record) {
-  return {textField(record, kVersion, kVersionWidth), textField(record, kYear, kYearWidth)};
+  return {textField(record, kVersion), textField(record, kYear)};
 }
 
 Bytes VersionRecord::encode() const {
-  Bytes bytes;
-  bytes.fill(' ');
-  putTextField(bytes, kVersion, kVersionWidth, versionText);
-  putTextField(bytes, kYear, kYearWidth, yearText);
+  Bytes bytes = blankRecord<kRecordLength>();
+  putTextField(bytes, kVersion, versionText);
+  putTextField(bytes, kYear, yearText);
   return bytes;
 }
 
 std::optional<int> VersionRecord::year() const {
-  if (yearText.size() != kYearWidth) return std::nullopt;
+  if (yearText.size() != kYear.width) return std::nullopt;
   int value = 0;
   for (const char c : yearText) {
     if (c < '0' || c > '9') return std::nullopt;

@@ -4,43 +4,36 @@
 
 namespace formats::personnel {
 namespace {
-constexpr std::size_t kName2 = 0, kName2Width = 25;
-constexpr std::size_t kName1 = 25, kName1Width = 25;
-constexpr std::size_t kPassword = 50, kPasswordWidth = 8;
-constexpr std::size_t kDataFile = 58, kDataFileWidth = 8;
-constexpr std::size_t kCount = 0, kCountWidth = 25;
-constexpr std::size_t kVersion = 25, kVersionWidth = 25;
-
-Bytes blankRecord() {
-  Bytes bytes;
-  bytes.fill(' ');
-  return bytes;
-}
+constexpr Field kName2{0, 25};
+constexpr Field kName1{25, 25};
+constexpr Field kPassword{50, 8};
+constexpr Field kDataFile{58, 8};
+constexpr Field kCount{0, 25};
+constexpr Field kVersion{25, 25};
 }  // namespace
 
 HeaderRecord HeaderRecord::decode(RecordView record) {
-  return {textField(record, kCount, kCountWidth), textField(record, kVersion, kVersionWidth)};
+  return {textField(record, kCount), textField(record, kVersion)};
 }
 
 Bytes HeaderRecord::encode() const {
-  Bytes bytes = blankRecord();
-  putTextField(bytes, kCount, kCountWidth, recordCountText);
-  putTextField(bytes, kVersion, kVersionWidth, versionText);
+  Bytes bytes = blankRecord<kRecordLength>();
+  putTextField(bytes, kCount, recordCountText);
+  putTextField(bytes, kVersion, versionText);
   return bytes;
 }
 
 PersonRecord PersonRecord::decode(RecordView record) {
-  return {textField(record, kName2, kName2Width), textField(record, kName1, kName1Width),
-          textField(record, kPassword, kPasswordWidth),
-          textField(record, kDataFile, kDataFileWidth)};
+  return {textField(record, kName2), textField(record, kName1), textField(record, kPassword),
+          textField(record, kDataFile)};
 }
 
 Bytes PersonRecord::encode() const {
-  Bytes bytes = blankRecord();
-  putTextField(bytes, kName2, kName2Width, name2);
-  putTextField(bytes, kName1, kName1Width, name1);
-  putTextField(bytes, kPassword, kPasswordWidth, storedPassword);
-  putTextField(bytes, kDataFile, kDataFileWidth, dataFile);
+  Bytes bytes = blankRecord<kRecordLength>();
+  putTextField(bytes, kName2, name2);
+  putTextField(bytes, kName1, name1);
+  putTextField(bytes, kPassword, storedPassword);
+  putTextField(bytes, kDataFile, dataFile);
   return bytes;
 }
 

@@ -56,6 +56,10 @@ void putInt32Field(RecordBuffer record, std::size_t offset, std::int32_t value) 
   }
 }
 
+void blankTrailingZeros(RecordBuffer record) {
+  for (std::size_t i = record.size(); i > 0 && record[i - 1] == 0; --i) record[i - 1] = ' ';
+}
+
 std::string trimRight(std::string_view text) {
   const auto end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string{} : std::string(text.substr(0, end + 1));

@@ -23,6 +23,9 @@ struct FileResult {
   // after the path was resolved), not from the file itself.
   bool directoryMissing = false;
   std::filesystem::path path;  // the file or directory the failure concerns
+  // The files are in place: only the sync of their directory failed, so a
+  // power cut may still lose them.
+  bool filesInPlace = false;
 
   bool ok() const { return errnoValue == 0 && refusal == Refusal::None; }
 

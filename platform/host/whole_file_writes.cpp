@@ -223,7 +223,10 @@ FileResult syncDirectories(std::span<const FileWrite> writes, std::span<const Fi
     directories.insert(directoryOf(move.to));
   }
   for (const fs::path& directory : directories) {
-    if (FileResult synced = syncDirectory(directory, faults); !synced.ok()) return synced;
+    if (FileResult synced = syncDirectory(directory, faults); !synced.ok()) {
+      synced.filesInPlace = true;
+      return synced;
+    }
   }
   return {};
 }
@@ -301,7 +304,9 @@ FileResult copyWholeFile(const fs::path& from, const fs::path& to, WriteFaults* 
     return FileResult::failure(errno, to, errno == ENOENT);
   }
   temporary.release();
-  return syncDirectory(directoryOf(to), faults);
+  FileResult synced = syncDirectory(directoryOf(to), faults);
+  synced.filesInPlace = !synced.ok();
+  return synced;
 }
 
 }  // namespace platform::host

@@ -28,6 +28,8 @@ class Keyboard {
   // Type-ahead beyond this is refused (the PC beeps).
   static constexpr std::size_t kBufferLimit = 4096;
 
+  static bool validTrap(int trap) { return trap >= 1 && trap <= kTrapCount; }
+
   enum class Arrival { Buffered, Trapped, Refused };
   struct ArrivalResult {
     Arrival kind = Arrival::Buffered;
@@ -78,7 +80,6 @@ class Keyboard {
     std::optional<bool> dedicatedPad;
   };
 
-  static bool validTrap(int trap) { return trap >= 1 && trap <= kTrapCount; }
   Trap& trapAt(int trap) { return traps_[static_cast<std::size_t>(trap - 1)]; }
   const Trap& trapAt(int trap) const { return traps_[static_cast<std::size_t>(trap - 1)]; }
   std::optional<int> matchingTrap(const KeyEvent& key, const KeyState& state) const;

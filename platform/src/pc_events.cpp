@@ -4,23 +4,9 @@
 #include <vector>
 
 #include "pc_state.hpp"
+#include "platform/flag_scope.hpp"
 
 namespace platform {
-namespace {
-
-// Marks a handler as running for as long as it runs, however it is left.
-class HandlerScope {
- public:
-  explicit HandlerScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~HandlerScope() { flag_ = false; }
-  HandlerScope(const HandlerScope&) = delete;
-  HandlerScope& operator=(const HandlerScope&) = delete;
-
- private:
-  bool& flag_;
-};
-
-}  // namespace
 
 Pc::State::State(Pc& pc, Backend& machine, Settings initialSettings)
     : backend(machine),
@@ -114,7 +100,8 @@ void Pc::State::runDueTimer() {
 
 void Pc::State::runHandler(const std::function<void()>& handler) {
   if (!handler) return;
-  HandlerScope running(inHandler);
+  // Marks the handler as running for as long as it runs, however it is left.
+  const FlagScope running(inHandler);
   handler();
 }
 

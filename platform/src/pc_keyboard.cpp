@@ -11,9 +11,13 @@ namespace {
 
 // BIOS data area, as linear addresses.
 constexpr std::uint32_t kParagraph_bytes = 16;
-constexpr std::uint32_t kKeyboardFlagsAddress = 0x0417;  // 0040:0017
-constexpr std::uint32_t kKeyboardTypeAddress = 0x0496;   // 0040:0096
-constexpr std::uint8_t kEnhancedKeyboardBit = 0x10;
+constexpr std::uint32_t linearAddress(std::uint16_t segment, std::uint16_t offset) {
+  return std::uint32_t{segment} * kParagraph_bytes + offset;
+}
+constexpr std::uint32_t kKeyboardFlagsAddress =
+    linearAddress(bios::kDataSegment, bios::kKeyboardFlagsOffset);
+constexpr std::uint32_t kKeyboardTypeAddress =
+    linearAddress(bios::kDataSegment, bios::kKeyboardTypeOffset);
 
 constexpr char kEnter = 13;
 constexpr char kBackspace = 8;
@@ -21,10 +25,6 @@ constexpr char kCtrlC = 3;
 constexpr unsigned char kFirstPrintable = 32;
 constexpr unsigned char kDeleteCharacter = 127;
 constexpr std::size_t kLineInputLimit = 255;
-
-bool validTrap(int trap) {
-  return trap >= 1 && trap <= Keyboard::kTrapCount;
-}
 
 }  // namespace
 
@@ -43,7 +43,7 @@ std::string Pc::inkey() {
   if (!handlerRan()) {
     if (std::optional<KeyEvent> key = state.keyboard.nextKey()) return inkeyText(*key);
     state.present(true);
-    state.waitForEvents(state.wakeUpBy(state.backend.now() + kKeyWaitSlice_ms), true);
+    state.waitForEvents(state.wakeUpBy(kNoDeadline), true);
   }
   if (handlerRan()) return {};
   const std::optional<KeyEvent> key = state.keyboard.nextKey();
@@ -52,7 +52,7 @@ std::string Pc::inkey() {
 
 void Pc::keyOn(int trap) {
   state_->service();
-  if (!validTrap(trap)) {
+  if (!Keyboard::validTrap(trap)) {
     state_->errors.retryAfter(dos_error::kIllegalFunctionCall);
     return;
   }
@@ -61,7 +61,7 @@ void Pc::keyOn(int trap) {
 
 void Pc::keyOff(int trap) {
   state_->service();
-  if (!validTrap(trap)) {
+  if (!Keyboard::validTrap(trap)) {
     state_->errors.retryAfter(dos_error::kIllegalFunctionCall);
     return;
   }
@@ -79,7 +79,7 @@ void Pc::defineUserKey(int trap, std::uint8_t flags, std::uint8_t scanCode) {
 
 void Pc::onKey(int trap, std::function<void()> handler) {
   state_->service();
-  if (!validTrap(trap)) {
+  if (!Keyboard::validTrap(trap)) {
     state_->errors.retryAfter(dos_error::kIllegalFunctionCall);
     return;
   }
@@ -88,12 +88,12 @@ void Pc::onKey(int trap, std::function<void()> handler) {
 
 std::uint8_t Pc::peek(std::uint16_t segment, std::uint16_t offset) {
   state_->service();
-  const std::uint32_t address = std::uint32_t{segment} * kParagraph_bytes + offset;
+  const std::uint32_t address = linearAddress(segment, offset);
   switch (address) {
     case kKeyboardFlagsAddress:
       return state_->keyboard.flagsByte(state_->backend.lockState());
     case kKeyboardTypeAddress:
-      return state_->backend.enhancedKeyboard() ? kEnhancedKeyboardBit : std::uint8_t{0};
+      return state_->backend.enhancedKeyboard() ? bios::kEnhancedKeyboardBit : std::uint8_t{0};
     default:
       return 0;
   }

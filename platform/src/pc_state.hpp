@@ -22,8 +22,10 @@
 
 namespace platform {
 
-// How long one wait for a key lasts at most before inkey() returns "".
-inline constexpr std::chrono::milliseconds kKeyWaitSlice_ms{50};
+// The end of a wait that nothing but an arrival ends: a key, a signal the
+// back end handles, the end of a printer command. The timer, when it is
+// on, ends a wait earlier (wakeUpBy).
+inline constexpr TimePoint kNoDeadline = TimePoint::max();
 // The screen is brought up to date at least this often while the program
 // works without waiting.
 inline constexpr std::chrono::milliseconds kPresentInterval_ms{40};

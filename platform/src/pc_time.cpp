@@ -57,7 +57,10 @@ void Pc::idle() {
   state.keyTrapHeld = false;  // a poll, like inkey
   state.service();
   state.present(false);
-  state.waitForEvents(state.wakeUpBy(state.backend.now() + kKeyWaitSlice_ms), false);
+  // Until the timer's next event; with nothing due, until a key comes,
+  // which joins the keyboard buffer.
+  const TimePoint until = state.wakeUpBy(kNoDeadline);
+  state.waitForEvents(until, until == kNoDeadline);
 }
 
 std::string Pc::date() {

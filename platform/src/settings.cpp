@@ -53,6 +53,24 @@ fs::path executableDirectory(const char* argv0) {
   return {};
 }
 
+struct GraphicsMethodName {
+  std::string_view name;
+  GraphicsMethod method;
+};
+constexpr std::array<GraphicsMethodName, 4> kGraphicsMethods{{
+    {"auto", GraphicsMethod::Auto},
+    {"sixel", GraphicsMethod::Sixel},
+    {"kitty", GraphicsMethod::Kitty},
+    {"text", GraphicsMethod::Text},
+}};
+
+std::optional<GraphicsMethod> graphicsMethodNamed(std::string_view lowerCaseName) {
+  for (const GraphicsMethodName& entry : kGraphicsMethods) {
+    if (entry.name == lowerCaseName) return entry.method;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Settings Settings::fromEnvironment(const char* argv0) {
@@ -67,19 +85,22 @@ Settings Settings::fromEnvironment(const char* argv0) {
     }
   }
   settings.printer = environmentValue("NUMOLOG_PRINTER");
-  settings.graphics = parseGraphicsMethod(environmentValue("NUMOLOG_GRAPHICS").value_or(""));
+  if (const std::optional<std::string> graphics = environmentValue("NUMOLOG_GRAPHICS")) {
+    settings.graphics = parseGraphicsMethod(*graphics);
+    if (!isGraphicsMethodName(*graphics)) settings.unknownGraphicsSetting = *graphics;
+  }
   settings.programDirectory = executableDirectory(argv0);
   const std::string colorTerm = lowerCase(environmentValue("COLORTERM").value_or(""));
   settings.trueColor = colorTerm == "truecolor" || colorTerm == "24bit";
   return settings;
 }
 
+bool isGraphicsMethodName(const std::string& value) {
+  return graphicsMethodNamed(lowerCase(value)).has_value();
+}
+
 GraphicsMethod parseGraphicsMethod(const std::string& value) {
-  const std::string name = lowerCase(value);
-  if (name == "sixel") return GraphicsMethod::Sixel;
-  if (name == "kitty") return GraphicsMethod::Kitty;
-  if (name == "text") return GraphicsMethod::Text;
-  return GraphicsMethod::Auto;
+  return graphicsMethodNamed(lowerCase(value)).value_or(GraphicsMethod::Auto);
 }
 
 }  // namespace platform

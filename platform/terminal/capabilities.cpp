@@ -12,14 +12,34 @@ constexpr const char* kQueryKittyGraphics = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAA
 constexpr const char* kQueryCellSize = "\x1b[16t";
 constexpr const char* kQueryPrimaryAttributes = "\x1b[c";
 
-GraphicsMethod detectedGraphics(const StartupReplies& replies) {
-  if (replies.kittyGraphicsOk == true) return GraphicsMethod::Kitty;
-  if (replies.primaryAttributes && replies.primaryAttributes->size() > 1) {
-    const auto& attributes = *replies.primaryAttributes;
-    // The first parameter is the terminal class; the features follow.
-    if (std::find(attributes.begin() + 1, attributes.end(), kSixelAttribute) != attributes.end()) {
-      return GraphicsMethod::Sixel;
-    }
+constexpr std::string_view kDumbTerminal = "dumb";
+
+bool answeredForKitty(const StartupReplies& replies) {
+  return replies.kittyGraphicsOk == true;
+}
+
+bool answeredForSixel(const StartupReplies& replies) {
+  if (!replies.primaryAttributes || replies.primaryAttributes->size() < 2) return false;
+  const auto& attributes = *replies.primaryAttributes;
+  // The first parameter is the terminal class; the features follow.
+  return std::find(attributes.begin() + 1, attributes.end(), kSixelAttribute) != attributes.end();
+}
+
+// The setting chooses among what the terminal answered for: a terminal (or
+// a multiplexer in between, such as tmux without sixel support) that does
+// not draw the chosen kind of image would show blank pages, so the pages
+// are shown as text there.
+GraphicsMethod chosenGraphics(GraphicsMethod setting, const StartupReplies& replies) {
+  switch (setting) {
+    case GraphicsMethod::Auto:
+      if (answeredForKitty(replies)) return GraphicsMethod::Kitty;
+      return answeredForSixel(replies) ? GraphicsMethod::Sixel : GraphicsMethod::Text;
+    case GraphicsMethod::Sixel:
+      return answeredForSixel(replies) ? GraphicsMethod::Sixel : GraphicsMethod::Text;
+    case GraphicsMethod::Kitty:
+      return answeredForKitty(replies) ? GraphicsMethod::Kitty : GraphicsMethod::Text;
+    case GraphicsMethod::Text:
+      break;
   }
   return GraphicsMethod::Text;
 }
@@ -53,15 +73,18 @@ bool isLinuxConsole(std::string_view term) {
   return term == "linux";
 }
 
+bool positionsCursor(std::string_view term, std::optional<bool> cursorAddress) {
+  if (term == kDumbTerminal) return false;
+  return cursorAddress.value_or(true);
+}
+
 Capabilities computeCapabilities(const TerminalEnvironment& environment,
                                  const StartupReplies& replies, const WindowMetrics& window) {
   Capabilities capabilities;
   capabilities.trueColor = announcesTrueColor(environment.colorTerm);
   capabilities.linuxConsole = isLinuxConsole(environment.term);
   capabilities.kittyKeyboard = replies.kittyKeyboardFlags.has_value();
-  capabilities.graphics = environment.graphicsSetting == GraphicsMethod::Auto
-                              ? detectedGraphics(replies)
-                              : environment.graphicsSetting;
+  capabilities.graphics = chosenGraphics(environment.graphicsSetting, replies);
 
   if (replies.cellSize && replies.cellSize->size() == 2 && (*replies.cellSize)[0] > 0 &&
       (*replies.cellSize)[1] > 0) {
@@ -81,7 +104,10 @@ Capabilities computeCapabilities(const TerminalEnvironment& environment,
 std::string startupQuery(const TerminalEnvironment& environment) {
   std::string query = kQueryKittyKeyboard;
   if (!isLinuxConsole(environment.term)) {
-    if (environment.graphicsSetting == GraphicsMethod::Auto) query += kQueryKittyGraphics;
+    if (environment.graphicsSetting == GraphicsMethod::Auto ||
+        environment.graphicsSetting == GraphicsMethod::Kitty) {
+      query += kQueryKittyGraphics;
+    }
     query += kQueryCellSize;
   }
   query += kQueryPrimaryAttributes;

@@ -59,6 +59,13 @@ inline constexpr int kDefaultCellHeight_px = 16;
 Capabilities computeCapabilities(const TerminalEnvironment& environment,
                                  const StartupReplies& replies, const WindowMetrics& window);
 
+// Whether the terminal can show the programs, which draw by positioning
+// the cursor. TERM=dumb cannot. For any other type the terminfo entry
+// decides where one was found (`cursorAddress`: it has cursor_address); a
+// type without an entry, or no TERM at all, is taken to be a terminal that
+// speaks the VT sequences, as nearly every terminal today does.
+bool positionsCursor(std::string_view term, std::optional<bool> cursorAddress);
+
 // COLORTERM announces 24-bit colour.
 bool announcesTrueColor(std::string_view colorTerm);
 
@@ -67,7 +74,7 @@ bool announcesTrueColor(std::string_view colorTerm);
 bool isLinuxConsole(std::string_view term);
 
 // The bytes of the start-up query: the kitty keyboard flags, the kitty
-// graphics test (only when the graphics method is still open), the cell
+// graphics test (unless the setting rules kitty graphics out), the cell
 // size in pixels, and DA1 last as the fence.
 std::string startupQuery(const TerminalEnvironment& environment);
 

@@ -32,7 +32,7 @@ std::string Display::smallWindowNotice(TerminalSize size) {
 
 std::string Display::present(const Frame& frame, TerminalSize size) {
   std::string out;
-  if (size.columns < kNeededColumns || size.rows < kNeededRows) {
+  if (!fits(size)) {
     // The program goes on; its screen is drawn again once there is room.
     if (noticeShownFor_ != size) {
       if (inGraphics_) out += graphics_.leave();

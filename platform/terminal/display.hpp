@@ -43,6 +43,10 @@ class Display {
   // stop): the next present draws everything, pixels included.
   void invalidate();
 
+  // Whether the window holds the screen; a smaller one shows the notice.
+  static bool fits(TerminalSize size) {
+    return size.columns >= kNeededColumns && size.rows >= kNeededRows;
+  }
   // The line shown while the window is smaller than 80 x 25.
   static std::string smallWindowNotice(TerminalSize size);
 

@@ -1,9 +1,13 @@
 #include "platform/terminal/password_prompt.hpp"
 
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+
+#include "platform/terminal/signal_guard.hpp"
 
 namespace platform::terminal {
 namespace {
@@ -16,17 +20,21 @@ constexpr char kCarriageReturn = '\r';
 constexpr char kEscape = 27;
 constexpr char kDelete = 127;
 
+// What the crash path of the signal guard writes: the rest of the prompt's
+// line is left behind.
+constexpr std::string_view kLineEnd = "\n";
+
 // Echo, line editing and signal keys off for as long as it lives.
 class QuietTerminal {
  public:
   explicit QuietTerminal(int fd) : fd_(fd) {
     if (tcgetattr(fd_, &saved_) != 0) return;
-    termios quiet = saved_;
-    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-    quiet.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
-    quiet.c_cc[VMIN] = 1;
-    quiet.c_cc[VTIME] = 0;
-    active_ = tcsetattr(fd_, TCSAFLUSH, &quiet) == 0;
+    quiet_ = saved_;
+    quiet_.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    quiet_.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
+    quiet_.c_cc[VMIN] = 1;
+    quiet_.c_cc[VTIME] = 0;
+    active_ = tcsetattr(fd_, TCSAFLUSH, &quiet_) == 0;
   }
   ~QuietTerminal() {
     if (active_) tcsetattr(fd_, TCSAFLUSH, &saved_);
@@ -34,10 +42,16 @@ class QuietTerminal {
   QuietTerminal(const QuietTerminal&) = delete;
   QuietTerminal& operator=(const QuietTerminal&) = delete;
   bool active() const { return active_; }
+  const termios& saved() const { return saved_; }
+  // Quiet again after a stop, during which the shell had the terminal.
+  void reapply() const {
+    if (active_) tcsetattr(fd_, TCSANOW, &quiet_);
+  }
 
  private:
   int fd_;
   termios saved_{};
+  termios quiet_{};
   bool active_ = false;
 };
 
@@ -59,13 +73,38 @@ int readByte(int fd, char& c) {
   }
 }
 
-PasswordStatus readMasked(std::string_view prompt, SecretText& out, int inFd, int promptFd) {
-  QuietTerminal quiet(inFd);
+// Waits until a byte can be read or a signal came. The signal that asks
+// the tool to end, or 0.
+int waitForByte(int fd, SignalGuard& signals, const QuietTerminal& quiet) {
+  for (;;) {
+    if (signals.pending()) {
+      const SignalEvents events = signals.take();
+      if (events.terminate != 0) return events.terminate;
+      if (events.continued) quiet.reapply();
+    }
+    std::array<pollfd, 2> fds{pollfd{fd, POLLIN, 0}, pollfd{signals.wakeFd(), POLLIN, 0}};
+    if (::poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) return 0;
+    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) return 0;
+  }
+}
+
+// The guard is made before the terminal is quieted and goes after it is
+// restored, so that no signal finds the terminal quiet and unguarded.
+PasswordStatus readMasked(std::string_view prompt, SecretText& out, int inFd, int promptFd,
+                          int& endingSignal) {
+  SignalGuard signals(inFd);
+  const QuietTerminal quiet(inFd);
   if (!quiet.active()) return PasswordStatus::Failed;
+  signals.setRestore(kLineEnd, &quiet.saved());
   writeAll(promptFd, prompt);
   MaskedLineEditor editor(out);
   std::string echo;
   for (;;) {
+    endingSignal = waitForByte(inFd, signals, quiet);
+    if (endingSignal != 0) {
+      out.clear();
+      return PasswordStatus::Cancelled;
+    }
     char c = 0;
     const int got = readByte(inFd, c);
     if (got <= 0) {
@@ -188,8 +227,16 @@ bool isTerminal(int fd) {
 
 PasswordStatus readPassword(std::string_view prompt, SecretText& out, int inFd, int promptFd) {
   out.clear();
-  if (isTerminal(inFd)) return readMasked(prompt, out, inFd, promptFd);
-  return readLine(out, inFd);
+  if (!isTerminal(inFd)) return readLine(out, inFd);
+  int endingSignal = 0;
+  const PasswordStatus status = readMasked(prompt, out, inFd, promptFd, endingSignal);
+  if (endingSignal != 0) {
+    // The terminal is restored and the handlers are gone: end as the signal
+    // would have ended the tool, so that the shell sees it.
+    writeAll(promptFd, kLineEnd);
+    raiseWithDefaultAction(endingSignal);
+  }
+  return status;
 }
 
 }  // namespace platform::terminal

@@ -64,10 +64,13 @@ enum class PasswordStatus {
 bool isTerminal(int fd);
 
 // Reads a password into `out`. When `inFd` is a terminal, `prompt` is
-// written to `promptFd`, echo is switched off (and restored on every way
-// out) and each typed character is shown as "*". Otherwise the prompt is
-// not shown and one line is read from `inFd` (without its line end),
-// byte by byte, so nothing after the line is consumed.
+// written to `promptFd`, echo is switched off and each typed character is
+// shown as "*". The terminal is restored on every way out: at the end of
+// the line, at a fault, and at SIGTERM, SIGHUP, SIGINT or SIGQUIT, after
+// which the process ends by that signal; a stop (SIGTSTP) restores it until
+// the process continues. Otherwise the prompt is not shown and one line is
+// read from `inFd` (without its line end), byte by byte, so nothing after
+// the line is consumed.
 PasswordStatus readPassword(std::string_view prompt, SecretText& out, int inFd = 0,
                             int promptFd = 2);
 

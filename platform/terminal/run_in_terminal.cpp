@@ -7,10 +7,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iostream>
 #include <string>
+#include <vector>
 
+#include "platform/terminal/capabilities.hpp"
 #include "platform/terminal/core_dumps.hpp"
+#include "platform/terminal/program_arguments.hpp"
 #include "platform/terminal/terminal_backend.hpp"
+#include "platform/terminal/terminfo.hpp"
 #include "platform/unwind.hpp"
 
 namespace platform::terminal {
@@ -41,6 +46,21 @@ bool takeHandOffMark() {
 std::string environmentValue(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
+}
+
+// The terminal type can position the cursor, by TERM and its terminfo entry.
+bool terminalPositionsCursor() {
+  const std::string term = environmentValue("TERM");
+  const TerminfoPlaces places{environmentValue("TERMINFO"), environmentValue("HOME"),
+                              environmentValue("TERMINFO_DIRS")};
+  return positionsCursor(term, terminalHasCursorAddress(term, terminfoDirectories(places)));
+}
+
+// Printable ASCII of a value from the environment, for a message.
+std::string shownValue(std::string_view value) {
+  std::string shown;
+  for (const char c : value) shown += c >= ' ' && c <= '~' ? c : '?';
+  return shown;
 }
 
 TerminalOptions optionsFor(const Settings& settings, bool screenInherited) {
@@ -98,11 +118,18 @@ int startProgram(TerminalBackend& backend, const ProgramStart& start, const std:
 int runInTerminal(int argc, char** argv, ProgramMain program) {
   const char* argv0 = argc > 0 ? argv[0] : nullptr;
   const std::string name = programName(argv0);
+  const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (const auto status = answerArguments(name, args, std::cout, std::cerr)) return *status;
   if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
     std::fprintf(stderr,
                  "%s: needs a terminal: start it in a terminal window, with its input and "
                  "output not redirected.\n",
                  name.c_str());
+    return kNoTerminalStatus;
+  }
+  if (!terminalPositionsCursor()) {
+    std::fprintf(stderr, "%s: NUMOLOG needs a terminal that can position the cursor (TERM=%s).\n",
+                 name.c_str(), shownValue(environmentValue("TERM")).c_str());
     return kNoTerminalStatus;
   }
   // Typed passwords pass through memory that a core file would keep.
@@ -111,6 +138,11 @@ int runInTerminal(int argc, char** argv, ProgramMain program) {
   int signal = 0;
   try {
     const Settings settings = Settings::fromEnvironment(argv0 != nullptr ? argv0 : "");
+    if (settings.unknownGraphicsSetting) {
+      std::fprintf(stderr,
+                   "%s: NUMOLOG_GRAPHICS=%s is not auto, sixel, kitty or text: using auto.\n",
+                   name.c_str(), shownValue(*settings.unknownGraphicsSetting).c_str());
+    }
     TerminalBackend backend(optionsFor(settings, screenInherited));
     const Ending ending = runProgram(backend, settings, program);
     switch (ending.kind) {

@@ -3,11 +3,13 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <ctime>
+#include <iterator>
 
 #include "platform/terminal/byte_source.hpp"
 #include "platform/terminal/last_screen.hpp"
@@ -29,6 +31,7 @@ constexpr const char* kPopKittyKeyboard = "\x1b[<u";
 constexpr const char* kRequestCursorPosition = "\x1b[6n";
 constexpr const char* kBell = "\a";
 constexpr std::size_t kReadChunk_bytes = 4096;
+constexpr std::uint8_t kCtrlC = 3;
 
 bool showsNothing(const Frame& frame) {
   return frame.graphics.mode() == 0 && lastScreenText(frame.text, false).empty();
@@ -79,8 +82,11 @@ class TerminalBackend::TtySource : public ByteSource {
 
  private:
   // Milliseconds to the deadline, rounded up so that a wait never ends
-  // just before it.
+  // just before it; -1 (no time limit) for a wait without a deadline.
   static int timeoutUntil(TimePoint deadline) {
+    if (deadline == TimePoint::max()) {
+      return kNoTimeLimit;
+    }
     const auto left = deadline - MonotonicClock::now();
     if (left <= MonotonicClock::duration::zero()) return 0;
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
@@ -88,6 +94,7 @@ class TerminalBackend::TtySource : public ByteSource {
   }
 
   static constexpr std::chrono::milliseconds kLookInterval{1};
+  static constexpr int kNoTimeLimit = -1;  // poll's timeout for "until ready"
 
   int fd_;
   const SignalGuard& signals_;
@@ -187,21 +194,45 @@ void TerminalBackend::present(const Frame& frame) {
 
 void TerminalBackend::readKeys(TimePoint deadline, bool wantKey, std::vector<KeyEvent>& out) {
   if (!typedDuringStart_.empty()) {
-    out.insert(out.end(), typedDuringStart_.begin(), typedDuringStart_.end());
+    const std::vector<KeyEvent> typed = std::move(typedDuringStart_);
     typedDuringStart_.clear();
-    return;
+    if (passKeys(typed, out)) {
+      return;
+    }
   }
   if (!wantKey && nothingNew(deadline)) return;
   while (true) {
     handleSignals(true);
     DecodedInput decoded;
     const InputStop stop = readInput(*source_, decoder_, deadline, decoded);
+    // A resize that came with the keys decides how they are taken.
+    handleSignals(true);
     // Replies that come after the start-up query gave up are dropped here.
     if (decoded.locks) kittyLocks_ = *decoded.locks;
-    out.insert(out.end(), decoded.keys.begin(), decoded.keys.end());
     if (stop == InputStop::Closed) throw TerminationRequest{SIGHUP};
-    if (!decoded.keys.empty() || stop == InputStop::Deadline) return;
+    if (passKeys(decoded.keys, out) || stop == InputStop::Deadline) return;
   }
+}
+
+// While the notice asks for a larger window, the program's screen is not
+// shown and a key would act unseen: only Ctrl-C (which ends the program)
+// gets through, and the others are dropped with a beep.
+bool TerminalBackend::passKeys(const std::vector<KeyEvent>& keys, std::vector<KeyEvent>& out) {
+  if (keys.empty()) {
+    return false;
+  }
+  if (Display::fits(size())) {
+    out.insert(out.end(), keys.begin(), keys.end());
+    return true;
+  }
+  const std::size_t before = out.size();
+  std::copy_if(keys.begin(), keys.end(), std::back_inserter(out),
+               [](const KeyEvent& key) { return key.character == kCtrlC; });
+  const std::size_t passed = out.size() - before;
+  if (passed < keys.size()) {
+    beep();
+  }
+  return passed > 0;
 }
 
 // What the loop of readKeys would find, without going round it: the

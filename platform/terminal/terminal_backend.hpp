@@ -83,6 +83,8 @@ class TerminalBackend : public Backend {
   void handleSignals(bool mayUnwind);
   // A look for keys now would find nothing that the last look did not.
   bool nothingNew(TimePoint deadline) const;
+  // Appends the keys the program may have now; true when there were any.
+  bool passKeys(const std::vector<KeyEvent>& keys, std::vector<KeyEvent>& out);
   void repaint();
   TerminalSize size() const { return TerminalSize{window_.columns, window_.rows}; }
 

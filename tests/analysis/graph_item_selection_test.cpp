@@ -132,6 +132,32 @@ TEST_F(GraphItemSelectionTest, HighlightFollowsTheCursor) {
   EXPECT_EQ(cell(1, 60).background, 3);
 }
 
+// The text cursor waits where the next character is typed: on the mark of
+// the current row, also after a move has redrawn the labels of two rows.
+TEST_F(GraphItemSelectionTest, TheCursorStaysOnTheMarkOfTheNewRow) {
+  struct Case {
+    const char* what;
+    std::vector<platform::KeyEvent> keys;
+    int row;  // of the cursor, waiting for the next key
+  };
+  const auto key = [](NamedKey k) { return platform::keyFor(k); };
+  const Case cases[] = {
+      {"a mark typed on the last row", {platform::charKey('N')}, 1},
+      {"Up", {key(NamedKey::Up)}, 3},
+      {"Down", {key(NamedKey::Down)}, 1},
+      {"Enter, then Down", {key(NamedKey::Enter), key(NamedKey::Down)}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<SelectionRow> rows = rowsMarked("YYYY");
+    for (const auto& k : c.keys) backend_.press(k);
+    EXPECT_EQ(runPage(rows).kind, Outcome::Kind::OutOfKeys);
+    EXPECT_EQ(cell(c.row, 1).background, 3) << "the label of the new row is highlighted";
+    EXPECT_EQ(pc_.textScreen().row(), c.row);
+    EXPECT_EQ(pc_.textScreen().column(), 60);
+  }
+}
+
 TEST_F(GraphItemSelectionTest, LowerCaseYStaysOnScreenButDeselects) {
   backend_.type("y").press(NamedKey::F10).press(NamedKey::F10);
   selectItems();

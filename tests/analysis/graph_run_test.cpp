@@ -4,90 +4,28 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "analysis/graph_range.hpp"
-#include "analysis/item_tables.hpp"
-#include "analysis/nm2_anl.hpp"
-#include "common/common_module.hpp"
-#include "platform/headless/headless_backend.hpp"
-#include "platform/pc.hpp"
+#include "inputs_fixture.hpp"
 
 namespace analysis {
 namespace {
 
-using formats::person_data::FieldRecord;
 using platform::headless::Outcome;
 
-class GraphRunTest : public ::testing::Test {
+class GraphRunTest : public InputsFixture {
  protected:
-  GraphRunTest()
-      : pc_(backend_, platform::headless::settingsFor(::testing::TempDir())),
-        common_(pc_, common::ProgramKind::Analysis) {
-    common_.loadCalendarTables();
-    chosen_.fill("N");
-    for (int k = 1; k <= 24; ++k) {
-      itemLabel_[static_cast<std::size_t>(k)] = "Nutrient " + std::to_string(k);
-    }
-    for (int d = 1; d <= 366; ++d) {
-      FieldRecord& day = days_[static_cast<std::size_t>(d)];
-      for (int k = 1; k <= 24; ++k) day.field[static_cast<std::size_t>(k)] = 100;
-    }
-    in_.screenResolution = 2;
-    in_.graphWidth = 640;
-    in_.graphHeight = 200;
-    in_.startDay = 69;  // 10 March 1990
-    in_.stopDay = 110;  // 20 April 1990
-    in_.year = 1990;
-    in_.graphItemChosen = chosen_;
-    in_.graphTitle = graphTitle_;
-    in_.itemLabel = itemLabel_;
-    in_.rdaValues = rda_;
-    in_.manualValues = manual_;
-    in_.personName1 = "ANN";
-    in_.personName2 = "SMITH";
-    in_.lastOneDay = 75;
-    in_.readDayRecord = [this](int d) {
-      daysRead_.push_back(d);
-      if (onRead_) onRead_(d);
-      return days_[static_cast<std::size_t>(d)];
-    };
-  }
-
-  void medium() {
-    in_.screenResolution = 1;
-    in_.graphWidth = 320;
-  }
-  void choose(std::initializer_list<int> items) {
-    for (int k : items) chosen_[static_cast<std::size_t>(k)] = "Y";
-  }
+  void medium() { screenResolution_ = 1; }
   Outcome run() {
-    return platform::headless::run(pc_, [this](platform::Pc&) { runGraphs(common_, in_); });
-  }
-  std::string row(int r) const { return pc_.textScreen().rowText(r); }
-  std::string text(int r, int column, std::size_t n) const {
-    return row(r).substr(static_cast<std::size_t>(column - 1), n);
+    return InputsFixture::run([this] { runGraphs(common_, graphInputs()); });
   }
   int pixelsSet() const {
     int n = 0;
     for (std::uint8_t p : pc_.graphicsScreen().pixels()) n += p != 0;
     return n;
   }
-
-  platform::headless::HeadlessBackend backend_;
-  platform::Pc pc_;
-  common::CommonModule common_;
-  common::OneBasedArray<std::string, kGraphItemSlots> chosen_{};
-  GraphTitles graphTitle_{kGraphTitles};
-  ItemLabels itemLabel_{};
-  RequirementValues rda_{};
-  RequirementValues manual_{};
-  std::array<FieldRecord, 367> days_{};
-  GraphRunInputs in_;
-  std::vector<int> daysRead_;
-  std::function<void(int)> onRead_;
 };
 
 TEST_F(GraphRunTest, NoItemChosenAsksAtOnceToContinue) {
@@ -115,9 +53,9 @@ TEST_F(GraphRunTest, EachChosenItemReadsTheWidenedRange) {
                         Case{"10 March to 20 April 1992", 70, 111, 1992, 61, 121},
                         Case{"a day of February 1992", 45, 45, 1992, 32, 60}}) {
     SCOPED_TRACE(c.what);
-    in_.startDay = c.start;
-    in_.stopDay = c.stop;
-    in_.year = c.year;
+    startDay_ = c.start;
+    stopDay_ = c.stop;
+    year_ = c.year;
     chosen_.fill("N");
     choose({2, 7});
     daysRead_.clear();
@@ -144,7 +82,9 @@ TEST_F(GraphRunTest, FirstPageComesWithoutPromptAndLaterOnesAfterIt) {
   backend_.type("n");
   EXPECT_EQ(run().kind, Outcome::Kind::OutOfKeys);
   EXPECT_EQ(text(24, 1, 35), "Press any key for next (A to Abort)");
-  EXPECT_EQ(text(24, 41, 10), "Nutrient 5");  // ((640 + 96) / 8 - 10) / 2 = 41
+  // The title of item 5 stands at ((640 + 96) / 8 - 26) / 2 = 33; the
+  // prompt covers its first three letters.
+  EXPECT_EQ(text(24, 36, 23), "tein ----------------(G");
 }
 
 TEST_F(GraphRunTest, AbortWithAReturnsWithoutDrawingThePage) {
@@ -168,7 +108,7 @@ TEST_F(GraphRunTest, EndsWithPromptAtRow23) {
   EXPECT_EQ(run().kind, Outcome::Kind::Ended);
   EXPECT_EQ(backend_.keysLeft(), 0u);
   EXPECT_EQ(text(23, 5, 25), "Press any key to continue");
-  EXPECT_EQ(row(24).find("Nutrient 24"), 39u);  // ((640 + 96) / 8 - 11) / 2 = 40.5 -> 40
+  EXPECT_EQ(row(24).find("VIT. D **---------------(IU"), 31u);  // (92 - 27) / 2 = 32.5 -> 32
 }
 
 TEST_F(GraphRunTest, ProgressLineOfHyphensAndDots) {
@@ -192,11 +132,11 @@ TEST_F(GraphRunTest, ProgressLineOfHyphensAndDots) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.mediumResolution) medium();
-    in_.startDay = c.start;
-    in_.stopDay = c.stop;
+    startDay_ = c.start;
+    stopDay_ = c.stop;
     chosen_.fill("N");
     choose({4});
-    const GraphRange range = widenToWholeMonths(c.start, c.stop, in_.year);
+    const GraphRange range = widenToWholeMonths(c.start, c.stop, year_);
     std::string atFirst;
     std::string atLast;
     onRead_ = [&](int d) {
@@ -223,7 +163,7 @@ TEST_F(GraphRunTest, LaterProgressLinesRunOverTheShownPage) {
 }
 
 TEST_F(GraphRunTest, PagesShowTheItemsValuesAndReferences) {
-  for (int d = 60; d <= 120; ++d) days_[static_cast<std::size_t>(d)].field[3] = 155;
+  for (int d = 60; d <= 120; ++d) day(d).field[3] = 155;
   rda_[4] = 150;
   manual_[4] = 140;
   choose({3});

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "analysis/graph_items.hpp"
@@ -92,7 +95,7 @@ TEST(GraphScale, BoundsWithReferencesAndMargins) {
       {"calories used", scaleOf(2, {1800, 2600, 2200}), 1710, 2730},
       {"days without entries never set the minimum", scaleOf(2, {0, 100, 0, 120}), 95, 126},
       {"a 0 can be the maximum", scaleOf(1, {-50, 0, -20}), -52.5f, 0},
-      {"negative balances", scaleOf(1, {-500, -100}), -525, -105},
+      {"negative balances: the headroom goes upward", scaleOf(1, {-500, -100}), -525, -95},
       {"values within 5 units raise the top by 5", scaleOf(4, {100, 102}), 95, 112.35f},
       {"a spread of exactly 5 is left", scaleOf(4, {100, 105}), 95, 110.25f},
       {"weight: ideal weight 0 pulls the bottom to 0", scaleOf(3, {150, 160}, References{0, 140}),
@@ -118,16 +121,113 @@ TEST(GraphScale, BoundsWithReferencesAndMargins) {
   }
 }
 
-TEST(GraphScale, AllZeroCalorieDaysInvertTheScale) {
-  for (int k : {1, 2, 4}) {
-    SCOPED_TRACE(k);
-    const ScaleBounds s = scaleOf(k, {0, 0, 0});
-    EXPECT_FLOAT_EQ(s.scaleMax, 5.25f);
-    EXPECT_FLOAT_EQ(s.scaleMin, 0.95e18f);
-    EXPECT_LT(s.range(), 0);
+TEST(GraphScale, DaysWithoutEntriesGiveTheScaleOfEqualValues) {
+  struct Case {
+    const char* what;
+    ScaleBounds scale;
+    float scaleMin, scaleMax;
+  };
+  const Case cases[] = {
+      {"calorie balance", scaleOf(1, {0, 0, 0}), 0, 5.25f},
+      {"calories used", scaleOf(2, {0, 0, 0}), 0, 5.25f},
+      {"calories eaten", scaleOf(4, {0}), 0, 5.25f},
+      {"a nutrient without references", scaleOf(7, {0, 0}, References{0, 0}), 0, 5.25f},
+      {"weight with an ideal weight of 0", scaleOf(3, {0, 0}, References{0, 0}), 0, 5.25f},
+      {"weight with an ideal weight the maximum does not follow",
+       scaleOf(3, {0, 0}, References{150, 145}), 142.5f, 162.75f},
+      {"a nutrient with references", scaleOf(9, {0, 0}, References{60, 0}), 57, 68.25f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FLOAT_EQ(c.scale.scaleMin, c.scaleMin);
+    EXPECT_FLOAT_EQ(c.scale.scaleMax, c.scaleMax);
   }
-  // A nutrient with no entries and no references does the same.
-  EXPECT_FLOAT_EQ(scaleOf(7, {0, 0}, References{0, 0}).scaleMin, 0.95e18f);
+}
+
+// The values that must lie on the scale of item k: the day values other
+// than 0, the references other than 0 (for weight only the ideal weight,
+// and only where it is not above every day value: it never raises the
+// top), and a 0 when nothing else is left.
+std::vector<float> boundingValues(int item, std::span<const float> days,
+                                  const std::optional<References>& references) {
+  std::vector<float> bounding;
+  for (const float v : days) {
+    if (v != 0) {
+      bounding.push_back(v);
+    }
+  }
+  const bool allZero = bounding.empty();
+  const float highestDay = *std::max_element(days.begin(), days.end());
+  if (references && references->rda != 0 &&
+      (item != kWeightItem || allZero || references->rda <= highestDay)) {
+    bounding.push_back(references->rda);
+  }
+  if (references && item != kWeightItem && references->manual != 0) {
+    bounding.push_back(references->manual);
+  }
+  if (bounding.empty()) {
+    bounding.push_back(0);
+  }
+  return bounding;
+}
+
+// The kinds of data that have no spread of their own, over March 1990
+// (days 60 to 90), for every item, with and without references, at both
+// resolutions: the scale runs upward, holds every value and reference that
+// sets a bound, and the highest of them lies below the top edge.
+TEST(GraphScale, DataWithoutSpreadGivesASoundScaleForEveryItem) {
+  constexpr int kFirstDay = 60;
+  constexpr int kLastDay = 90;
+  struct Shape {
+    const char* what;
+    float (*value)(int day);
+  };
+  const Shape shapes[] = {
+      {"all zero", [](int) { return 0.0f; }},
+      {"all equal", [](int) { return 120.0f; }},
+      {"all negative", [](int day) { return static_cast<float>(-100 - 5 * (day - kFirstDay)); }},
+      {"all equal and negative", [](int) { return -40.0f; }},
+      {"a single day", [](int day) { return day == 75 ? 250.0f : 0.0f; }},
+      {"a single negative day", [](int day) { return day == 75 ? -250.0f : 0.0f; }},
+  };
+  const std::array<int, 25> none{};
+  std::array<int, 25> rda{};
+  std::array<int, 25> manual{};
+  for (int k = 1; k <= 24; ++k) {
+    rda[static_cast<std::size_t>(k)] = 10 * k;
+    manual[static_cast<std::size_t>(k)] = 12 * k;
+  }
+  GraphRange march;
+  march.firstGraphDay = kFirstDay;
+  march.lastGraphDay = kLastDay;
+
+  for (const Shape& shape : shapes) {
+    std::vector<float> series(kSeriesSize, 0.0f);
+    for (int d = kFirstDay; d <= kLastDay; ++d) {
+      series[static_cast<std::size_t>(d)] = shape.value(d);
+    }
+    const std::span<const float> days(series.begin() + kFirstDay, series.begin() + kLastDay + 1);
+    for (const bool withReferences : {false, true}) {
+      for (int item = kFirstGraphItem; item <= kLastGraphItem; ++item) {
+        SCOPED_TRACE(std::string(shape.what) + ", item " + std::to_string(item) +
+                     (withReferences ? ", with references" : ", no references"));
+        const std::optional<References> references =
+            withReferences ? itemReferences(item, rda, manual) : itemReferences(item, none, none);
+        const ScaleBounds scale = itemScale(item, series, march, references);
+        ASSERT_GT(scale.range(), 0);
+        const std::vector<float> bounding = boundingValues(item, days, references);
+        for (const float v : bounding) {
+          EXPECT_GE(v, scale.scaleMin);
+          EXPECT_LE(v, scale.scaleMax);
+        }
+        const float highest = *std::max_element(bounding.begin(), bounding.end());
+        for (const int width : {640, 320}) {
+          const PlotMapping map(pageGeometry(width, 200), march, scale);
+          EXPECT_GT(map.y(highest), map.top()) << width << ": the top edge holds no value";
+        }
+      }
+    }
+  }
 }
 
 TEST(GraphScale, OnlyTheDaysOfTheRangeCount) {
@@ -176,12 +276,13 @@ TEST(PlotMapping, DaysAndValuesToPixels) {
   }
 }
 
-TEST(PlotMapping, InvertedScalePutsEveryValueOnTheTopEdge) {
+TEST(PlotMapping, DaysWithoutEntriesLieOnTheBottomOfTheScale) {
   GraphRange range;
   range.firstGraphDay = 1;
   range.lastGraphDay = 31;
   const PlotMapping map(pageGeometry(320, 200), range, scaleOf(1, {0, 0}));
-  for (float v : {0.0f, 5.0f, -3000.0f, 3000.0f}) EXPECT_EQ(map.y(v), 20) << v;
+  EXPECT_EQ(map.y(0), 159);
+  EXPECT_EQ(map.y(5), 26);
   EXPECT_EQ(map.x(1), 48);
   EXPECT_EQ(map.x(31), 304);
 }

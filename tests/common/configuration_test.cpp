@@ -8,8 +8,8 @@ namespace common {
 namespace {
 
 using platform::headless::Outcome;
-using testing::ModuleRun;
-using testing::ModuleSetup;
+using module_test::ModuleRun;
+using module_test::ModuleSetup;
 
 using test_support::Configuration;
 using test_support::configurationBytes;

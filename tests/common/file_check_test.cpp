@@ -11,8 +11,8 @@ namespace {
 using platform::ErrorAction;
 using platform::NamedKey;
 using platform::headless::Outcome;
-using testing::ModuleRun;
-using testing::ModuleSetup;
+using module_test::ModuleRun;
+using module_test::ModuleSetup;
 
 const std::vector<std::string> kMissingFilePrompt = {
     "",

@@ -9,8 +9,8 @@ namespace {
 using platform::KeyEvent;
 using platform::NamedKey;
 using platform::headless::Outcome;
-using testing::ModuleRun;
-using testing::ModuleSetup;
+using module_test::ModuleRun;
+using module_test::ModuleSetup;
 
 KeyEvent k(NamedKey key) {
   return platform::keyFor(key);

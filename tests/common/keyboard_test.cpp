@@ -10,8 +10,8 @@ namespace {
 using platform::KeyEvent;
 using platform::NamedKey;
 using platform::headless::Outcome;
-using testing::ModuleRun;
-using testing::ModuleSetup;
+using module_test::ModuleRun;
+using module_test::ModuleSetup;
 
 ModuleSetup withKeyboard(bool enhanced, std::optional<bool> numLock = {},
                          std::optional<bool> capsLock = {}) {
@@ -348,7 +348,7 @@ void expectHint(const ModuleRun& r, const Hint& hint) {
       << "row " << hint.row << ": " << rowText;
   for (std::size_t i = 0; i < hint.text.size(); ++i) {
     const platform::Cell& cell = r.cell(hint.row, hint.column + static_cast<int>(i));
-    ASSERT_EQ(testing::foregroundOf(cell), hint.foreground)
+    ASSERT_EQ(module_test::foregroundOf(cell), hint.foreground)
         << hint.text << " at column " << hint.column + static_cast<int>(i);
     ASSERT_EQ(cell.background, 0);
   }

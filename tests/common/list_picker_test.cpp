@@ -9,7 +9,7 @@ namespace {
 using platform::KeyEvent;
 using platform::NamedKey;
 using platform::headless::Outcome;
-using testing::ModuleRun;
+using module_test::ModuleRun;
 
 KeyEvent k(NamedKey key) {
   return platform::keyFor(key);

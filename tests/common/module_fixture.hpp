@@ -16,7 +16,7 @@
 #include "tests/support/screen_reading.hpp"
 #include "tests/support/temp_dir.hpp"
 
-namespace common::testing {
+namespace common::module_test {
 
 struct ModuleSetup {
   ProgramKind program = ProgramKind::Analysis;
@@ -71,4 +71,4 @@ inline int foregroundOf(const platform::Cell& cell) {
   return cell.foreground + (cell.blink ? 16 : 0);
 }
 
-}  // namespace common::testing
+}  // namespace common::module_test

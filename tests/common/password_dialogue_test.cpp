@@ -3,7 +3,7 @@
 #include "common/secret_text.hpp"
 #include "personnel_fixture.hpp"
 
-namespace common::testing {
+namespace common::module_test {
 namespace {
 
 using platform::NamedKey;
@@ -206,4 +206,4 @@ TEST(SecretText, IsOverwrittenWithZeroBytesWhenWiped) {
 }
 
 }  // namespace
-}  // namespace common::testing
+}  // namespace common::module_test

@@ -2,7 +2,7 @@
 // screen, every way out of it, and the list picked without taking anybody.
 #include "personnel_fixture.hpp"
 
-namespace common::testing {
+namespace common::module_test {
 namespace {
 
 using platform::NamedKey;
@@ -175,4 +175,4 @@ TEST(PickPerson, GivesZeroWhenTheListIsLeft) {
 }
 
 }  // namespace
-}  // namespace common::testing
+}  // namespace common::module_test

@@ -2,7 +2,7 @@
 // person, and a personnel file that is missing or of another version.
 #include "personnel_fixture.hpp"
 
-namespace common::testing {
+namespace common::module_test {
 namespace {
 
 using platform::headless::Outcome;
@@ -141,4 +141,4 @@ TEST(PersonnelFile, OfAnotherVersionIsRefusedAndKeepsTheListButTheSearchStillRun
 }
 
 }  // namespace
-}  // namespace common::testing
+}  // namespace common::module_test

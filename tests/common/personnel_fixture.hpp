@@ -16,7 +16,7 @@
 #include "tests/support/installation_fixture.hpp"
 #include "tests/support/key_script.hpp"
 
-namespace common::testing {
+namespace common::module_test {
 
 using test_support::Configuration;
 using test_support::Person;
@@ -94,4 +94,4 @@ class PersonnelRun {
   bool started_ = false;
 };
 
-}  // namespace common::testing
+}  // namespace common::module_test

@@ -10,7 +10,7 @@
 #include "module_fixture.hpp"
 #include "tests/support/key_script.hpp"
 
-namespace common::testing {
+namespace common::module_test {
 namespace {
 
 using platform::NamedKey;
@@ -193,4 +193,4 @@ TEST(ReturnToCentralMenu, EndsWithAMessageWhenNumoIsGivenUp) {
 }
 
 }  // namespace
-}  // namespace common::testing
+}  // namespace common::module_test

@@ -10,7 +10,7 @@
 
 #include "module_fixture.hpp"
 
-namespace common::testing {
+namespace common::module_test {
 namespace {
 
 using platform::host::WriteStep;
@@ -112,4 +112,4 @@ TEST_F(WriteErrorLine, AWriteTheCallerRefusedShowsNothing) {
 }
 
 }  // namespace
-}  // namespace common::testing
+}  // namespace common::module_test

@@ -168,14 +168,18 @@ TEST(TerminalEndToEndStart, AProgramThatCannotBeStartedIsNamedWithTheReason) {
   std::filesystem::remove_all(directory);
 }
 
-TEST_F(TerminalEndToEnd, SmallWindowShowsANoticeAndTheScreenComesBack) {
+TEST_F(TerminalEndToEnd, SmallWindowShowsANoticeDropsKeysAndTheScreenComesBack) {
   expectEchoOfText("k", "character 107");
+  tmux_->recordOutput();
   tmux_->resize(60, 20);
   EXPECT_TRUE(tmux_->waitForText("Please make the window at least 80 x 25")) << tmux_->screenText();
-  tmux_->type("m");  // read while the notice hides the screen
+  tmux_->type("m");  // dropped while the notice hides the screen: a beep
+  ASSERT_TRUE(tmux_->waitForOutput("\a")) << tmux_->screenText();
   tmux_->resize(80, 25);
-  ASSERT_TRUE(tmux_->waitForText("last: character 109")) << tmux_->screenText();
-  EXPECT_NE(tmux_->screenText().find(kTitle), std::string::npos);
+  ASSERT_TRUE(tmux_->waitForText(kTitle)) << tmux_->screenText();
+  EXPECT_NE(tmux_->screenText().find("last: character 107"), std::string::npos)
+      << tmux_->screenText();
+  expectEchoOfText("n", "character 110");
 }
 
 }  // namespace

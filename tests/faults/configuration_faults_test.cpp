@@ -102,10 +102,7 @@ void expectAccessError(const RunResult& numo, const RunResult& anl) {
   EXPECT_EQ(numo.exitCode, 0);
   EXPECT_EQ(numo.rows[0], " 75            4") << numo.dump();
   // NM2-ANL: the number; after the line the error is reported once more.
-  EXPECT_EQ(anl.kind, Kind::Ended) << anl.dump();
-  EXPECT_EQ(anl.exitCode, 1);
-  EXPECT_EQ(anl.rows[0], " 75") << anl.dump();
-  EXPECT_TRUE(anl.shows("Error 75: Path/File access error")) << anl.dump();
+  expectAnalysisAccessError(anl);
 }
 
 TEST(ConfigurationFaults, ADirectoryInPlaceOfTheFileIsAnAccessError) {

@@ -58,18 +58,11 @@ TEST(DataFileFaults, AnOversizedFileIsReadByItsRecords) {
       << result.dump();
 }
 
-void expectAccessError(const RunResult& result) {
-  EXPECT_EQ(result.kind, Kind::Ended) << result.dump();
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.rows[0], " 75") << result.dump();
-  EXPECT_TRUE(result.shows("Error 75: Path/File access error")) << result.dump();
-}
-
 TEST(DataFileFaults, ADirectoryInPlaceOfTheFileIsAnAccessError) {
   Harness h;
   writeInstallation(h.dir);
   makeDirectoryInPlaceOf(h.dir, kDataFile);
-  expectAccessError(runProgram(h, analysis::nm2AnlMain, "\r"));
+  expectAnalysisAccessError(runProgram(h, analysis::nm2AnlMain, "\r"));
 }
 
 TEST(DataFileFaults, AFileWithoutReadPermissionIsAnAccessError) {
@@ -80,7 +73,7 @@ TEST(DataFileFaults, AFileWithoutReadPermissionIsAnAccessError) {
   const std::optional<RunResult> result =
       runWithoutRoot([&] { return runProgram(h, analysis::nm2AnlMain, "\r"); });
   if (!result) GTEST_SKIP() << "cannot run as an unprivileged user here";
-  expectAccessError(*result);
+  expectAnalysisAccessError(*result);
 }
 
 }  // namespace

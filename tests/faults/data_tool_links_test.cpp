@@ -27,6 +27,7 @@ ToolRun runTool(const std::vector<std::string>& args, const fs::path& driveC = {
   std::ostringstream err;
   EmptyPasswords passwords;
   platform::Settings settings;
+  settings.programDirectory = NUMOLOG_BIN_DIR;  // the shipped activity table
   if (!driveC.empty()) settings.drives['C' - 'A'] = driveC;
   tools::ToolEnvironment env{out, err, passwords, settings, tools::CivilDate{1990, 3, 15}};
   return {tools::runDataTool(args, env), err.str()};

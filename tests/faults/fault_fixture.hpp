@@ -133,6 +133,16 @@ struct RunResult {
   }
 };
 
+// NM2-ANL's end after an error other than a missing file: the error number
+// on the cleared screen, a line read, then the error reported once more as
+// the program stops.
+inline void expectAnalysisAccessError(const RunResult& result) {
+  EXPECT_EQ(result.kind, Kind::Ended) << result.dump();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.rows[0], " 75") << result.dump();
+  EXPECT_TRUE(result.shows("Error 75: Path/File access error")) << result.dump();
+}
+
 inline RunResult resultOf(const Outcome& outcome, const platform::TextScreen& screen) {
   return {outcome.kind, outcome.exitCode, outcome.startedProgram, test_support::screenRows(screen)};
 }

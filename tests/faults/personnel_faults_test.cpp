@@ -101,11 +101,7 @@ TEST(PersonnelFaults, ADirectoryInPlaceOfTheFileIsAnAccessError) {
   Harness h;
   writeInstallation(h.dir);
   makeDirectoryInPlaceOf(h.dir, kPersonnelFile);
-  const RunResult result = runProgram(h, analysis::nm2AnlMain, "\r");
-  EXPECT_EQ(result.kind, Kind::Ended) << result.dump();
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.rows[0], " 75") << result.dump();
-  EXPECT_TRUE(result.shows("Error 75: Path/File access error")) << result.dump();
+  expectAnalysisAccessError(runProgram(h, analysis::nm2AnlMain, "\r"));
 }
 
 TEST(PersonnelFaults, AFileWithoutReadPermissionIsAnAccessError) {
@@ -116,10 +112,7 @@ TEST(PersonnelFaults, AFileWithoutReadPermissionIsAnAccessError) {
   const std::optional<RunResult> result =
       runWithoutRoot([&] { return runProgram(h, analysis::nm2AnlMain, "\r"); });
   if (!result) GTEST_SKIP() << "cannot run as an unprivileged user here";
-  EXPECT_EQ(result->kind, Kind::Ended) << result->dump();
-  EXPECT_EQ(result->exitCode, 1);
-  EXPECT_EQ(result->rows[0], " 75") << result->dump();
-  EXPECT_TRUE(result->shows("Error 75: Path/File access error")) << result->dump();
+  expectAnalysisAccessError(*result);
 }
 
 }  // namespace

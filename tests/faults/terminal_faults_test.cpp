@@ -247,6 +247,32 @@ TEST(WindowFaults, TheNumoMenuAndAGraphPageComeBackAfterASmallWindow) {
   expectTerminalRestored(anl);
 }
 
+TEST(WindowFaults, KeysTypedIntoASmallWindowAreDroppedWithABeepButCtrlCEnds) {
+  SKIP_WITHOUT_TMUX();
+  test_support::TempDir dir;
+  writeInstallation(dir, kPlain);
+  TmuxSession tmux = startInTerminal("numo", dir.path());
+  ASSERT_TRUE(tmux.waitForText(kNumoMenu)) << tmux.screenText();
+  const std::vector<std::string> menu = tmux.screenWithAttributes();
+  tmux.recordOutput();
+  tmux.resize(20, 5);
+  ASSERT_TRUE(tmux.waitForText("Please make")) << tmux.screenText();
+  // A 2 would start the analysis unseen; it is dropped, and the beep shows
+  // that the program has seen it while the window was small.
+  tmux.type("2");
+  ASSERT_TRUE(tmux.waitForOutput("\a")) << tmux.screenText();
+  tmux.resize(80, 25);
+  EXPECT_TRUE(tmux.waitUntil([&](const std::vector<std::string>&) {
+    return tmux.screenWithAttributes() == menu;
+  })) << tmux.screenText();
+
+  tmux.resize(20, 5);
+  ASSERT_TRUE(tmux.waitForText("Please make")) << tmux.screenText();
+  tmux.sendKeys({"C-c"});
+  expectTerminalRestored(tmux);
+  EXPECT_EQ(tmux.exitStatus(), 0);
+}
+
 TEST(HandOffFaults, ASectionProgramThatCannotBeStartedIsNamedWithoutAHang) {
   SKIP_WITHOUT_TMUX();
   test_support::TempDir dir;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,75 @@ TEST(Sleep, PausesAndBeepsAreRecordedInOrder) {
   h.pc.sleep(1500ms);
   EXPECT_EQ(h.backend.events(), (std::vector<std::string>{"sleep 150", "beep", "sleep 1500"}));
   EXPECT_EQ(h.backend.beeps(), 1);
+}
+
+// ---- How long a wait lasts ----
+
+// A headless back end that notes every wait the Pc asks of it (a look for
+// keys with a deadline still to come): its length, none for a wait that
+// only an arrival ends, and whether it waits for a key.
+class WaitRecorder : public headless::HeadlessBackend {
+ public:
+  struct Wait {
+    std::optional<std::chrono::milliseconds> length;
+    bool wantKey = false;
+    friend bool operator==(const Wait&, const Wait&) = default;
+  };
+  void readKeys(TimePoint deadline, bool wantKey, std::vector<KeyEvent>& out) override {
+    if (deadline > now()) {
+      std::optional<std::chrono::milliseconds> length;
+      if (deadline != TimePoint::max()) {
+        length = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now());
+      }
+      waits.push_back({length, wantKey});
+    }
+    HeadlessBackend::readKeys(deadline, wantKey, out);
+  }
+  std::vector<Wait> waits;
+};
+
+using Wait = WaitRecorder::Wait;
+
+struct RecordedPc {
+  WaitRecorder backend;
+  Pc pc{backend, headless::settingsFor("/")};
+};
+
+TEST(Waiting, AKeyLoopWaitsForTheKeyWithoutATimeLimit) {
+  RecordedPc r;
+  r.backend.type("ab");
+  EXPECT_EQ(r.pc.inkey(), "a");
+  EXPECT_EQ(r.pc.inkey(), "b");
+  EXPECT_EQ(r.backend.waits, (std::vector<Wait>{{std::nullopt, true}, {std::nullopt, true}}));
+}
+
+TEST(Waiting, TheTimerEndsAKeyWaitAtItsNextEvent) {
+  RecordedPc r;
+  r.pc.onTimer(1000ms, [] {});
+  r.pc.timerOn();
+  r.pc.sleep(400ms);
+  r.backend.waits.clear();
+  r.backend.type("k");
+  EXPECT_EQ(r.pc.inkey(), "k");
+  EXPECT_EQ(r.backend.waits, (std::vector<Wait>{{600ms, true}}));
+}
+
+TEST(Waiting, AnIdleLoopWakesOncePerTimerEvent) {
+  RecordedPc r;
+  int ticks = 0;
+  r.pc.onTimer(1000ms, [&] { ++ticks; });
+  r.pc.timerOn();
+  while (ticks < 3) r.pc.idle();
+  EXPECT_EQ(r.backend.waits, (std::vector<Wait>(3, Wait{1000ms, false})));
+  EXPECT_EQ(r.backend.elapsed(), 3000ms);
+}
+
+TEST(Waiting, IdleWithTheTimerOffWaitsForAKeyAndLeavesItInTheBuffer) {
+  RecordedPc r;
+  r.backend.type("k");
+  r.pc.idle();
+  EXPECT_EQ(r.backend.waits, (std::vector<Wait>{{std::nullopt, true}}));
+  EXPECT_EQ(r.pc.inkey(), "k");
 }
 
 // ---- Presenting while the program works ----

@@ -78,7 +78,20 @@ TEST(Settings, FromEnvironmentDefaults) {
   EXPECT_FALSE(settings.printer.has_value());
   EXPECT_FALSE(settings.drives[0].has_value());
   EXPECT_EQ(settings.graphics, GraphicsMethod::Auto);
+  EXPECT_FALSE(settings.unknownGraphicsSetting.has_value());
   EXPECT_FALSE(settings.trueColor);
+}
+
+TEST(Settings, AnUnknownGraphicsValueIsKeptToBeNamed) {
+  Environment environment;
+  for (const char* known : {"auto", "Sixel", "TEXT"}) {
+    environment.set("NUMOLOG_GRAPHICS", known);
+    EXPECT_FALSE(Settings::fromEnvironment("numo").unknownGraphicsSetting.has_value()) << known;
+  }
+  environment.set("NUMOLOG_GRAPHICS", "sixels");
+  const Settings settings = Settings::fromEnvironment("numo");
+  EXPECT_EQ(settings.graphics, GraphicsMethod::Auto);
+  EXPECT_EQ(settings.unknownGraphicsSetting, std::optional<std::string>("sixels"));
 }
 
 }  // namespace

@@ -304,6 +304,44 @@ TEST(TerminalBackend, ResizeToASmallWindowShowsTheNoticeAndBackRepaints) {
   EXPECT_TRUE(keys.empty());
 }
 
+TEST(TerminalBackend, WhileTheWindowIsTooSmallOnlyCtrlCGetsThrough) {
+  FakeTerminal terminal;
+  TerminalBackend backend(optionsFor(terminal));
+  TextScreen text;
+  GraphicsScreen graphics;
+  text.print("Menu");
+  backend.present(Frame{text, graphics, false});
+
+  terminal.resize(20, 5);
+  ::raise(SIGWINCH);
+  const std::size_t mark = terminal.output().size();
+  terminal.type("2\x1b[A\x03x");
+  std::vector<KeyEvent> keys;
+  backend.readKeys(backend.now() + 5s, true, keys);
+  ASSERT_EQ(keys.size(), 1u) << "the 2, the Up and the x are dropped";
+  EXPECT_EQ(keys[0].character, 3);
+  EXPECT_TRUE(terminal.waitForOutput("\a", mark)) << "with a beep";
+
+  terminal.resize(80, 25);
+  ::raise(SIGWINCH);
+  terminal.type("2");
+  keys.clear();
+  backend.readKeys(backend.now() + 5s, true, keys);
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0].character, '2');
+}
+
+TEST(TerminalBackend, KeysTypedDuringTheStartIntoASmallWindowAreDropped) {
+  FakeTerminal terminal(withTypedKeys("2"));
+  terminal.resize(40, 10);
+  TerminalBackend backend(optionsFor(terminal));
+  terminal.type("\x03");
+  std::vector<KeyEvent> keys;
+  backend.readKeys(backend.now() + 5s, true, keys);
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0].character, 3);
+}
+
 TEST(TerminalBackend, TerminationSignalUnwindsAtTheNextCall) {
   FakeTerminal terminal;
   TerminalBackend backend(optionsFor(terminal));

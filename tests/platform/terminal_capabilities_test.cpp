@@ -75,11 +75,31 @@ TEST(TerminalCapabilities, RecordedTerminalFamilies) {
        "\x1b_Gi=31;OK\x1b\\\x1b[?62;4c",
        {80, 25, 0, 0},
        {true, GraphicsMethod::Text, kDefaultCellWidth_px, kDefaultCellHeight_px, false, false}},
-      {"sixel forced on a terminal that said nothing",
+      {"sixel set on a terminal that said nothing: text, not blank pages",
        {"xterm", "", GraphicsMethod::Sixel},
        "",
        {80, 25, 0, 0},
+       {false, GraphicsMethod::Text, kDefaultCellWidth_px, kDefaultCellHeight_px, false, false}},
+      {"sixel set inside tmux, which answers DA1 without sixel: text",
+       {"tmux-256color", "", GraphicsMethod::Sixel},
+       "\x1b[?1;2c",
+       {80, 25, 0, 0},
+       {false, GraphicsMethod::Text, kDefaultCellWidth_px, kDefaultCellHeight_px, false, false}},
+      {"sixel set where kitty graphics would be found first: sixel",
+       {"wezterm", "", GraphicsMethod::Sixel},
+       "\x1b[?65;4;6;22c",
+       {80, 25, 0, 0},
        {false, GraphicsMethod::Sixel, kDefaultCellWidth_px, kDefaultCellHeight_px, false, false}},
+      {"kitty set and answered",
+       {"xterm-kitty", "", GraphicsMethod::Kitty},
+       "\x1b_Gi=31;OK\x1b\\\x1b[?62;c",
+       {80, 25, 0, 0},
+       {false, GraphicsMethod::Kitty, kDefaultCellWidth_px, kDefaultCellHeight_px, false, false}},
+      {"kitty set on a terminal that did not answer the graphics test: text",
+       {"tmux-256color", "", GraphicsMethod::Kitty},
+       "\x1b[?1;2c",
+       {80, 25, 0, 0},
+       {false, GraphicsMethod::Text, kDefaultCellWidth_px, kDefaultCellHeight_px, false, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -109,7 +129,11 @@ TEST(TerminalCapabilities, TheQueryEndsWithDa1AndAsksOnlyWhatIsOpen) {
   EXPECT_NE(automatic.find("\x1b[16t"), std::string::npos);
 
   const std::string forced = startupQuery({"xterm-256color", "", GraphicsMethod::Sixel});
-  EXPECT_EQ(forced.find("\x1b_G"), std::string::npos) << "no graphics test when it is set";
+  EXPECT_EQ(forced.find("\x1b_G"), std::string::npos) << "no kitty test when sixel is set";
+  const std::string kitty = startupQuery({"xterm-kitty", "", GraphicsMethod::Kitty});
+  EXPECT_NE(kitty.find("\x1b_G"), std::string::npos) << "kitty set: its answer decides";
+  const std::string text = startupQuery({"xterm-256color", "", GraphicsMethod::Text});
+  EXPECT_EQ(text.find("\x1b_G"), std::string::npos);
 
   const std::string console = startupQuery({"linux", "", GraphicsMethod::Auto});
   EXPECT_EQ(console.find("\x1b_"), std::string::npos) << "the console would print it";

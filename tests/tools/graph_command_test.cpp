@@ -88,6 +88,7 @@ TEST_F(GraphCommandTest, PageShowsTheFrameTheRdaLineAndTheValuesWhereTheFormulas
     std::vector<std::string> args{"--item", "5", "--from", "1990-01-10", "--to", "1990-07-04"};
     args.insert(args.end(), r.option.begin(), r.option.end());
     args.push_back("--force");
+    args.push_back("--raw");
     const RunResult result = graph(args);
     ASSERT_EQ(result.status, tools::kExitOk) << result.err;
     EXPECT_EQ(result.out, "wrote " + png.string() +
@@ -169,6 +170,32 @@ TEST_F(GraphCommandTest, PageShowsTheFrameTheRdaLineAndTheValuesWhereTheFormulas
     EXPECT_TRUE(rowShows(page, 2, centred(9), "JOHN SMITH", fg));
     EXPECT_TRUE(rowShows(page, 22, left / 8, "JAN", fg));
     EXPECT_TRUE(rowShows(page, 22, right / 8, "AUG", fg));
+  }
+}
+
+TEST_F(GraphCommandTest, TheImageIs640By400WithTheScreensPixelsRepeated) {
+  for (const Resolution& r : {kHigh, kMedium}) {
+    SCOPED_TRACE(r.name);
+    std::vector<std::string> args{"--item", "5",          "--from", "1990-01-10",
+                                  "--to",   "1990-07-04", "--force"};
+    args.insert(args.end(), r.option.begin(), r.option.end());
+    args.push_back("--raw");
+    ASSERT_EQ(graph(args).status, tools::kExitOk);
+    const DecodedPng raw = test_support::decodePng(fileText(png));
+    args.pop_back();
+    const RunResult result = graph(args);
+    ASSERT_EQ(result.status, tools::kExitOk) << result.err;
+    EXPECT_TRUE(result.out.ends_with(", 640 x 400\n")) << result.out;
+    const DecodedPng page = test_support::decodePng(fileText(png));
+    ASSERT_EQ(page.width, 640);
+    ASSERT_EQ(page.height, 400);
+    EXPECT_EQ(page.depth, r.depth) << "the mode's colours";
+    const int repeatX = 640 / r.width_px;
+    for (int y = 0; y < 400; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        ASSERT_EQ(page.pixel(x, y), raw.pixel(x / repeatX, y / 2)) << x << ", " << y;
+      }
+    }
   }
 }
 
@@ -254,7 +281,7 @@ TEST_F(GraphCommandTest, HelpDescribesTheCommandAndTheOverviewListsIt) {
   EXPECT_EQ(help.out.rfind("usage: nm2-data graph DIR PERSON --item K --from D --to D", 0), 0u)
       << help.out;
   EXPECT_EQ(ok({"graph", "-h"}).out, help.out);
-  EXPECT_NE(ok({"--help"}).out.find("\n  graph         draw a graph page"), std::string::npos);
+  EXPECT_NE(ok({"--help"}).out.find("\n  graph          draw a graph page"), std::string::npos);
 }
 
 TEST_F(GraphCommandTest, AnUnknownPersonOrAnInstallationWithoutDataIsAnError) {

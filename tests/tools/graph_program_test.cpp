@@ -81,8 +81,8 @@ class GraphProgramTest : public ToolTest {
     const fs::path png = root / "page.png";
     const std::string to = isoDate(c.today.year, c.today.month, c.today.day);
     std::vector<std::string> args{
-        "graph", dir.string(), "ALEX", "--item", std::to_string(c.item), "--from", c.from, "--to",
-        to,      "--mark",     to,     "-o",     png.string(),           "--force"};
+        "graph", dir.string(), "ALEX", "--item", std::to_string(c.item), "--from",  c.from, "--to",
+        to,      "--mark",     to,     "-o",     png.string(),           "--force", "--raw"};
     if (c.medium) args.push_back("--medium");
     passwords.answers = {"DEMO"};
     const RunResult result = run(args);

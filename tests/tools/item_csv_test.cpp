@@ -72,11 +72,11 @@ TEST(DayCsv, EveryProblemNamesItsLineAndColumn) {
       {"day,fat\n367,1\n", "d.csv, line 2, column 1 (day): \"367\" is not a day number"},
       {"fat,day\n1,x\n", "d.csv, line 2, column 2 (day): \"x\" is not a day number"},
       {"day,fat\n1,12.5\n", "d.csv, line 2, column 2 (fat): \"12.5\" is not a whole number"},
-      {"day,fat\n1,1e3\n", "d.csv, line 2, column 2 (fat): \"1e3\" is not a whole number"},
+      {"day,fat\n1,1e3\n", "d.csv, line 2, column 2 (fat): \"1e3\" is not a number"},
       {"day,fat\n1,32768\n",
        "d.csv, line 2, column 2 (fat): 32768 is outside the range -32768 to 32767"},
       {"day,fat\n1,-32769\n", "d.csv, line 2, column 2 (fat): -32769 is outside the range"},
-      {"day,fat\n5,1\n\n5,2\n", "d.csv, line 4, column 1 (day): day 5 again (first on line 2)"},
+      {"day,fat\n5,1\n\n5,2\n", "d.csv, line 4, column 1 (day): day 5 again (first on line 2;"},
       {"date,fat\n2024-01-05,1\n2025-01-05,2\n",
        "d.csv, line 3, column 1 (date): the date lies in 2025, line 2 in 2024: a data file holds "
        "one year"},
@@ -112,6 +112,26 @@ TEST(RequirementCsv, ReadsManualAndRdaRows) {
   EXPECT_EQ(import.rda->line, 2);
 }
 
+TEST(RequirementCsv, TheFirstFourSlotsByTheirRequirementNames) {
+  tools::CsvImportOptions options;
+  options.round = true;
+  const auto import = readRequirementCsv(
+      "kind,cal_need,RMR,weight,ideal_weight,vit_b1\nrda,2600,1750.5,180,165,1.2\n", "r.csv",
+      options);
+  ASSERT_TRUE(import.rda);
+  EXPECT_EQ(import.rda->values[1], 2600);
+  EXPECT_EQ(import.rda->values[2], 1750);
+  EXPECT_EQ(import.rda->values[3], 180);
+  EXPECT_EQ(import.rda->values[4], 165);
+  EXPECT_EQ(import.rda->values[18], 1);
+  EXPECT_EQ(import.notes.roundedValues, 2);
+  // Trackers' spellings mean day values; in a requirements file they are unknown.
+  EXPECT_NE(problemsOf([] {
+              readRequirementCsv("kind,Energy (kcal)\nrda,2000\n", "r.csv");
+            }).find("unknown column \"Energy (kcal)\""),
+            std::string::npos);
+}
+
 TEST(RequirementCsv, ProblemsNameTheirLineAndColumn) {
   struct Case {
     std::string text;
@@ -123,7 +143,7 @@ TEST(RequirementCsv, ProblemsNameTheirLineAndColumn) {
        "r.csv, line 2, column 1 (kind): \"usual\" is not a kind (manual or rda)"},
       {"kind,fat\nrda,1\nrda,2\n",
        "r.csv, line 3, column 1 (kind): the rda row again (first on line 2)"},
-      {"fat,kind\nx,manual\n", "r.csv, line 2, column 1 (fat): \"x\" is not a whole number"},
+      {"fat,kind\nx,manual\n", "r.csv, line 2, column 1 (fat): \"x\" is not a number"},
       {"kind,date\n", "r.csv, line 1, column 2 (date): unknown column"},
   };
   for (const auto& c : cases) {

@@ -4,10 +4,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -194,6 +198,110 @@ TEST(ReadPassword, AtATerminalShowsStarsAndRestoresEcho) {
   termios after{};
   ASSERT_EQ(::tcgetattr(terminal.slave(), &after), 0);
   EXPECT_EQ(after.c_lflag, before.c_lflag);
+}
+
+// The prompt in a child process on the pseudo-terminal, so that a signal
+// can end it; the parent plays the person and the shell.
+class PromptChild {
+ public:
+  static constexpr int kOkStatus = 10;
+  static constexpr int kOtherStatus = 11;
+
+  explicit PromptChild(const PseudoTerminal& terminal) : terminal_(terminal) {
+    pid_ = ::fork();
+    if (pid_ != 0) return;
+    SecretText text;
+    const PasswordStatus status =
+        readPassword("Password: ", text, terminal.slave(), terminal.slave());
+    ::_exit(status == PasswordStatus::Ok && text.view() == "pw" ? kOkStatus : kOtherStatus);
+  }
+  ~PromptChild() {
+    if (pid_ > 0 && !ended_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  PromptChild(const PromptChild&) = delete;
+  PromptChild& operator=(const PromptChild&) = delete;
+
+  pid_t pid() const { return pid_; }
+  bool started() const { return pid_ > 0; }
+  // Waits until the terminal's local flags satisfy `holds` (true), or
+  // gives up after a while (a prompt that never quiets the terminal).
+  bool waitForFlags(const std::function<bool(tcflag_t)>& holds) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      termios now{};
+      ::tcgetattr(terminal_.slave(), &now);
+      if (holds(now.c_lflag)) return true;
+      std::this_thread::yield();
+    }
+    return false;
+  }
+  // Waits for the child to stop (true) or to end; `status` as waitpid gives it.
+  bool waitForChange(int& status) {
+    ::waitpid(pid_, &status, WUNTRACED);
+    ended_ = !WIFSTOPPED(status);
+    return !ended_;
+  }
+
+ private:
+  const PseudoTerminal& terminal_;
+  pid_t pid_ = -1;
+  bool ended_ = false;
+};
+
+bool quiet(tcflag_t flags) {
+  return (flags & (ECHO | ICANON | ISIG)) == 0;
+}
+
+TEST(ReadPassword, ATerminationSignalRestoresTheTerminalAndEndsByTheSignal) {
+  for (const int signal : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {
+    SCOPED_TRACE(signal);
+    PseudoTerminal terminal;
+    if (!terminal.ready()) GTEST_SKIP() << "no pseudo-terminal";
+    termios before{};
+    ASSERT_EQ(::tcgetattr(terminal.slave(), &before), 0);
+    PromptChild child(terminal);
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.waitForFlags(quiet));
+
+    ::kill(child.pid(), signal);
+    int status = 0;
+    ASSERT_FALSE(child.waitForChange(status));
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), signal);
+    termios after{};
+    ASSERT_EQ(::tcgetattr(terminal.slave(), &after), 0);
+    EXPECT_EQ(after.c_lflag, before.c_lflag) << "echo, line editing and signal keys back on";
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+  }
+}
+
+TEST(ReadPassword, AStopRestoresTheTerminalUntilThePromptContinues) {
+  PseudoTerminal terminal;
+  if (!terminal.ready()) GTEST_SKIP() << "no pseudo-terminal";
+  termios before{};
+  ASSERT_EQ(::tcgetattr(terminal.slave(), &before), 0);
+  PromptChild child(terminal);
+  ASSERT_TRUE(child.started());
+  ASSERT_TRUE(child.waitForFlags(quiet));
+
+  ::kill(child.pid(), SIGTSTP);
+  int status = 0;
+  ASSERT_TRUE(child.waitForChange(status)) << "stopped";
+  termios stopped{};
+  ASSERT_EQ(::tcgetattr(terminal.slave(), &stopped), 0);
+  EXPECT_EQ(stopped.c_lflag, before.c_lflag) << "the shell gets a cooked terminal";
+
+  ::kill(child.pid(), SIGCONT);
+  ASSERT_TRUE(child.waitForFlags(quiet)) << "quiet again";
+  const std::string keys = "pw\r";
+  ASSERT_EQ(::write(terminal.master(), keys.data(), keys.size()),
+            static_cast<ssize_t>(keys.size()));
+  ASSERT_FALSE(child.waitForChange(status));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), PromptChild::kOkStatus);
 }
 
 }  // namespace

@@ -283,7 +283,7 @@ TEST_F(RequirementsComputeTest, NothingIsWrittenForABadDataFileOrARefusedPerson)
 }
 
 TEST_F(RequirementsComputeTest, IsFoundByItsTwoWordsBeforeTheOneWordImport) {
-  EXPECT_NE(ok({"--help"}).out.find("\n  requirements compute\n                compute a "),
+  EXPECT_NE(ok({"--help"}).out.find("\n  requirements compute\n                 compute a "),
             std::string::npos);
   const auto result = run({"requirements", "compute", "--sex", "F"});
   EXPECT_EQ(result.status, tools::kExitUsage);

@@ -109,7 +109,8 @@ TEST_F(SetupTest, PersonAddAppendsTheRecordAndWritesAnEmptyDataFile) {
   for (std::size_t n = 1; n <= 371; ++n) {
     ASSERT_EQ(recordText(data, kDataRecord, n), std::string(kDataRecord, '\0')) << n;
   }
-  EXPECT_EQ(recordText(data, kDataRecord, 372), padded("VERSION 2.3A", 60));
+  // The version text at 0 and the year of the days (today's) at 12.
+  EXPECT_EQ(recordText(data, kDataRecord, 372), padded("VERSION 2.3A2024", 60));
 
   // Read back as the programs read them.
   const auto record2 = recordText(personnel, kPersonnelRecord, 2);

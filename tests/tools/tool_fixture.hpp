@@ -99,6 +99,8 @@ class ToolTest : public ::testing::Test {
     fs::create_directories(root);
     dir = root / "inst";
     settings.startDirectory = root;
+    // The shipped data (the activity table) beside the built programs.
+    settings.programDirectory = NUMOLOG_BIN_DIR;
   }
   void TearDown() override { fs::remove_all(root); }
 

@@ -11,6 +11,9 @@ const std::string kHeader =
     "cal_need,cal_used,weight,cal_eaten,protein,fat,sat_fat,mono_fat,poly_fat,cholesterol,carbs,"
     "calcium,phosphorus,iron,potassium,sodium,vit_a,vit_b1,vit_b2,vit_b3,vit_c,fiber,magnesium,"
     "vit_d\n";
+// The requirement records' names of the first four slots.
+const std::string kRequirementHeader =
+    "cal_need,rmr,weight,ideal_weight" + kHeader.substr(kHeader.find(",protein"));
 
 class TransferTest : public ToolTest {
  protected:
@@ -50,7 +53,7 @@ TEST_F(TransferTest, ImportWritesTheFieldsOfTheDayRecordAndKeepsTheRest) {
   std::ofstream(data, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
-  writeFile(csv, "date,weight,vit_d,cal_used\n2023-01-10,-2,513,258\n");
+  writeFile(csv, "date,weight,vit_d,cal_used\n2024-01-10,-2,513,258\n");
   ok({"import", dir.string(), "JSMITH", csv.string()});
 
   const auto after = fileBytes(data);
@@ -69,7 +72,7 @@ TEST_F(TransferTest, ImportWritesTheFieldsOfTheDayRecordAndKeepsTheRest) {
   for (std::size_t n : {1u, 9u, 11u, 366u, 367u, 371u}) {
     EXPECT_EQ(recordText(after, kDataRecord, n), std::string(kDataRecord, '\0')) << n;
   }
-  EXPECT_EQ(recordText(after, kDataRecord, 372), padded("VERSION 2.3A", 60));
+  EXPECT_EQ(recordText(after, kDataRecord, 372), padded("VERSION 2.3A2024", 60));
 }
 
 TEST_F(TransferTest, ABadFileWritesNothing) {
@@ -102,7 +105,7 @@ TEST_F(TransferTest, DaysThatHoldValuesAreReplacedOnlyWithForce) {
 }
 
 TEST_F(TransferTest, RequirementsGoToRecords367And371AndExportAgain) {
-  const std::string requirements = "kind," + kHeader +
+  const std::string requirements = "kind," + kRequirementHeader +
                                    "manual,2500,1850,190,175,70,80,25,30,20,300,320,1000,1000,12,"
                                    "3500,2400,5000,2,2,20,90,30,400,400\n"
                                    "rda,2700,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,-3\n";
@@ -115,6 +118,12 @@ TEST_F(TransferTest, RequirementsGoToRecords367And371AndExportAgain) {
   EXPECT_EQ(fieldOf(recordText(bytes, kDataRecord, 371), 24), -3);
   EXPECT_EQ(recordText(bytes, kDataRecord, 368), std::string(kDataRecord, '\0'));
   EXPECT_EQ(ok({"export", dir.string(), "JSMITH", "--requirements"}).out, requirements);
+  // The day records' names, which earlier exports wrote, still mean the
+  // first four slots.
+  writeFile(csv, "kind,cal_used,cal_eaten\nmanual,1700,160\n");
+  ok({"requirements", dir.string(), "JSMITH", csv.string(), "--force"});
+  EXPECT_EQ(fieldOf(recordText(fileBytes(data), kDataRecord, 367), 2), 1700);
+  EXPECT_EQ(fieldOf(recordText(fileBytes(data), kDataRecord, 367), 4), 160);
   EXPECT_EQ(ok({"export", dir.string(), "JSMITH"}).out, "day," + kHeader) << "no day holds values";
 
   writeFile(csv, "kind,fat\nrda,1\n");

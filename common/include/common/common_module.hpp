@@ -23,13 +23,14 @@ enum class ProgramKind { CentralMenu, Analysis };
 
 // Rows of the keyboard hint lines of a menu.
 struct HintRows {
-  int a = 0;  // arrow pad line
-  int b = 0;  // "F2 change arrow pad"
-  int n = 0;  // NUM Lock reminder
-  int c = 0;  // CAPS Lock reminder
+  int arrowPad = 0;  // which arrow pad is in use
+  int f2 = 0;        // "F2 change arrow pad"
+  int numLock = 0;   // the NUM Lock reminder or request
+  int capsLock = 0;  // the CAPS Lock reminder or request
 };
-inline constexpr HintRows kAnalysisHintRows{20, 21, 21, 20};
-inline constexpr HintRows kCentralMenuHintRows{22, 23, 22, 23};
+inline constexpr HintRows kAnalysisHintRows{.arrowPad = 20, .f2 = 21, .numLock = 21, .capsLock = 20};
+inline constexpr HintRows kCentralMenuHintRows{
+    .arrowPad = 22, .f2 = 23, .numLock = 22, .capsLock = 23};
 
 // A date that the date entry gives back: its day number within its own
 // year (1 for 1 January), the date, and its date text (" 5 JAN 1990").

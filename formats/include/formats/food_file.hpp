@@ -70,6 +70,7 @@ enum class FileProblem {
   OtherVersion,  // the version text is not ours
   Damaged,       // a record that cannot be what it stands for
   NotAFile,      // a directory, a FIFO or a device (found by the reader of the disk)
+  Unreadable,    // the disk refused to give its bytes (found by the reader of the disk)
 };
 
 struct FileReading {

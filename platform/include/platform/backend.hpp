@@ -41,7 +41,9 @@ class Backend {
   virtual void present(const Frame& frame) = 0;
 
   // Appends the key events that arrive until `deadline` (at least the ones
-  // already waiting; returns early once some have arrived). `wantKey` says
+  // already waiting; returns early once some have arrived). A deadline of
+  // TimePoint::max() is none: the wait lasts until keys arrive, however
+  // long that is (signals are handled meanwhile). `wantKey` says
   // that the program is asking for a key with nothing in the keyboard
   // buffer: the headless back end hands out its next scripted key only then
   // and throws OutOfKeys when the script is used up; otherwise it lets the

@@ -53,6 +53,16 @@ inline constexpr std::uint8_t kCapsLock = 0x40;
 inline constexpr std::uint8_t kExtended = 0x80;  // the key is on the dedicated cursor pad
 }  // namespace keyflag
 
+// The BIOS data area bytes that describe the keyboard: the flag byte above
+// at 0040:0017, and at 0040:0096 the keyboard type, whose enhanced bit says
+// that the keyboard has a dedicated cursor pad.
+namespace bios {
+inline constexpr std::uint16_t kDataSegment = 0x0040;
+inline constexpr std::uint16_t kKeyboardFlagsOffset = 0x0017;
+inline constexpr std::uint16_t kKeyboardTypeOffset = 0x0096;
+inline constexpr std::uint8_t kEnhancedKeyboardBit = 0x10;
+}  // namespace bios
+
 struct KeyModifiers {
   bool shift = false;
   bool ctrl = false;

@@ -97,7 +97,9 @@ class Pc {
   // ---- Keyboard ----
   // INKEY$: "" when nothing is waiting, one character, or code 0 and the
   // scan code of an extended key. Trapped keys never arrive here. With
-  // nothing waiting it presents the screen and waits a short slice first.
+  // nothing waiting it presents the screen and waits until a key arrives
+  // or a handler has run (a trapped key, the timer's next event): a loop
+  // that polls it wakes only when something has happened.
   std::string inkey();
   // KEY(n) ON / OFF for traps 1-25 (1-10 F1-F10, 11-14 the built-in cursor
   // traps Up, Left, Right, Down, 15-25 user keys).
@@ -121,8 +123,9 @@ class Pc {
   void onTimer(std::chrono::milliseconds period, std::function<void()> handler);
   void timerOn();
   void timerOff();
-  // One pass of an idle loop: presents the screen, waits for a key or the
-  // next timer event (at most a short slice) and services what came.
+  // One pass of an idle loop: presents the screen, waits for the next
+  // timer event or, with the timer off, for a key (which stays in the
+  // keyboard buffer), and services what came.
   void idle();
   std::string date();  // DATE$: "mm-dd-yyyy"
   std::string time();  // TIME$: "hh:mm:ss"

@@ -23,6 +23,9 @@ struct Settings {
   std::optional<std::string> printer;
   // NUMOLOG_GRAPHICS: auto, sixel, kitty or text.
   GraphicsMethod graphics = GraphicsMethod::Auto;
+  // A NUMOLOG_GRAPHICS value that is none of the four, as it was given (it
+  // counts as auto); the programs name it at start.
+  std::optional<std::string> unknownGraphicsSetting;
   // Where installed programs live (the directory of the running executable);
   // a program file not found in the current directory is looked for here.
   std::filesystem::path programDirectory;
@@ -35,7 +38,9 @@ struct Settings {
   static Settings fromEnvironment(const char* argv0);
 };
 
-// Parses a NUMOLOG_GRAPHICS value; unknown values give Auto.
+// Parses a NUMOLOG_GRAPHICS value (any case); unknown values give Auto.
 GraphicsMethod parseGraphicsMethod(const std::string& value);
+// Whether the value is one of auto, sixel, kitty and text (any case).
+bool isGraphicsMethodName(const std::string& value);
 
 }  // namespace platform

@@ -1,0 +1,348 @@
+// The diary journal against records built byte by byte here; its round
+// trip; and every kind of damage, each refused whole with the record named.
+#include "formats/journal_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "formats/file_damage.hpp"
+
+namespace {
+
+namespace journal = formats::journal;
+
+constexpr std::size_t kLength = journal::kRecordLength;
+
+// A record of blanks with texts and little-endian integers put at offsets.
+class RecordText {
+ public:
+  RecordText() : text_(kLength, ' ') {}
+  RecordText& text(std::size_t offset, const std::string& value) {
+    text_.replace(offset, value.size(), value);
+    return *this;
+  }
+  RecordText& int16(std::size_t offset, int value) { return bytes(offset, value, 2); }
+  RecordText& int32(std::size_t offset, std::int64_t value) { return bytes(offset, value, 4); }
+  const std::string& str() const { return text_; }
+
+ private:
+  RecordText& bytes(std::size_t offset, std::int64_t value, int width) {
+    auto bits = static_cast<std::uint64_t>(value);
+    for (int i = 0; i < width; ++i) {
+      text_[offset + static_cast<std::size_t>(i)] = static_cast<char>(bits & 0xFF);
+      bits >>= 8;
+    }
+    return *this;
+  }
+  std::string text_;
+};
+
+std::string padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+
+std::string textOf(const std::vector<std::uint8_t>& bytes) {
+  return {bytes.begin(), bytes.end()};
+}
+
+std::string header(const std::string& year, const std::string& count) {
+  return RecordText().text(0, "VERSION 2.3A").text(12, year).text(16, count).str();
+}
+
+// Day 5 of 1990: a day record, a food in servings, an activity.
+std::string smallJournalText() {
+  const std::string day = RecordText()
+                              .int16(0, 5)
+                              .text(2, "DR")
+                              .int32(44, 1800)  // resting calories
+                              .int32(48, 2500)  // calorie needs
+                              .int32(52, 1300)  // rest MET 1.3
+                              .str();
+  RecordText food;
+  food.int16(0, 5).text(2, "FS").text(4, padded("Oatmeal, cooked", 40));
+  food.int32(44, 1500).int32(48, 234000);  // 1.5 servings of 234 g
+  for (int field = 4; field <= 24; ++field) {
+    food.int32(52 + 4 * (field - 4), 0);
+  }
+  food.int32(52, 166000).int32(56, 5940).int32(52 + 4 * 14, 180);  // kcal, protein, thiamine
+  const std::string activity = RecordText()
+                                   .int16(0, 5)
+                                   .text(2, "A")
+                                   .text(4, padded("Walking, 3 mph", 40))
+                                   .int32(44, 45000)  // 45 minutes
+                                   .int32(48, 3500)   // MET 3.5
+                                   .str();
+  return header("1990", padded("3", 6)) + day + food.str() + activity;
+}
+
+TEST(JournalFile, ReadsRecordsBuiltByHand) {
+  const auto journal = journal::decodeJournal(bytesOf(smallJournalText()));
+  ASSERT_EQ(journal.year, 1990);
+  ASSERT_EQ(journal.days.size(), 1u);
+  const journal::Day& day = journal.days[0];
+  EXPECT_EQ(day.number, 5);
+  EXPECT_EQ(day.header.restingCalories, 1800);
+  EXPECT_EQ(day.header.source, journal::RestingSource::Rda);
+  EXPECT_EQ(day.header.calorieNeeds, 2500);
+  EXPECT_EQ(day.header.restMetMilli, 1300);
+  ASSERT_EQ(day.entries.size(), 2u);
+  const auto& food = std::get<journal::FoodEntry>(day.entries[0]);
+  EXPECT_EQ(food.name, "Oatmeal, cooked");
+  EXPECT_FALSE(food.recipe);
+  EXPECT_EQ(food.unit, journal::AmountUnit::Servings);
+  EXPECT_EQ(food.amountMilli, 1500);
+  EXPECT_EQ(food.servingGramsMilli, 234000);
+  EXPECT_EQ(food.perServing[4], 166000);
+  EXPECT_EQ(food.perServing[5], 5940);
+  EXPECT_EQ(food.perServing[18], 180);
+  EXPECT_EQ(food.perServing[24], 0);
+  const auto& activity = std::get<journal::ActivityEntry>(day.entries[1]);
+  EXPECT_EQ(activity.name, "Walking, 3 mph");
+  EXPECT_EQ(activity.minutesMilli, 45000);
+  EXPECT_EQ(activity.metMilli, 3500);
+}
+
+TEST(JournalFile, WritesTheRecordsItReads) {
+  const std::string text = smallJournalText();
+  EXPECT_EQ(textOf(journal::encodeJournal(journal::decodeJournal(bytesOf(text)))), text);
+}
+
+TEST(JournalFile, WeightAndTotalsSitAtTheirOffsets) {
+  const std::string day =
+      RecordText().int16(0, 366).text(2, "DN").int32(44, 0).int32(48, 0).int32(52, 1300).str();
+  const std::string weight = RecordText().int16(0, 366).text(2, "W").int32(44, 81400).str();
+  RecordText totals;
+  totals.int16(0, 366).text(2, "T");
+  for (int field = 1; field <= 24; ++field) {
+    totals.int16(52 + 2 * (field - 1), field * 10);
+  }
+  totals.int16(52 + 2 * 23, -5);  // field 24
+  const std::string text = header("2024", "3") + day + weight + totals.str();
+  const auto journal = journal::decodeJournal(bytesOf(text));
+  const auto& entries = journal.days.at(0).entries;
+  EXPECT_EQ(std::get<journal::WeightEntry>(entries.at(0)).weightMilli, 81400);
+  const auto& entered = std::get<journal::TotalsEntry>(entries.at(1));
+  EXPECT_EQ(entered.field[1], 10);
+  EXPECT_EQ(entered.field[23], 230);
+  EXPECT_EQ(entered.field[24], -5);
+  EXPECT_EQ(textOf(journal::encodeJournal(journal)), text);
+}
+
+journal::Journal everyKindOfEntry() {
+  journal::FoodEntry food{"Milk, whole", false, journal::AmountUnit::Grams, 300000, 244000, {}};
+  food.perServing[4] = 149000;
+  food.perServing[12] = 276000;
+  journal::FoodEntry recipe{"Vegetable soup", true, journal::AmountUnit::Servings, 2000, 0, {}};
+  recipe.perServing[22] = 3500;
+  journal::TotalsEntry totals;
+  totals.field[1] = -32768;
+  totals.field[4] = 32767;
+  journal::Journal j;
+  j.year = 2024;
+  j.days.push_back({1,
+                    {2100, journal::RestingSource::Manual, 2400, 1300},
+                    {food, recipe, journal::ActivityEntry{"Swimming laps, slow", 5800, 22500}}});
+  j.days.push_back({60, {0, journal::RestingSource::None, 0, 1300}, {totals}});
+  j.days.push_back(
+      {366,
+       {1766, journal::RestingSource::Weight, 0, 1200},
+       {journal::WeightEntry{73600}, journal::ActivityEntry{"Sleeping", 950, 480000}}});
+  return j;
+}
+
+TEST(JournalFile, RoundTripKeepsEveryEntry) {
+  const journal::Journal j = everyKindOfEntry();
+  const auto bytes = journal::encodeJournal(j);
+  EXPECT_EQ(bytes.size(), kLength * (1 + 3 + 6));
+  EXPECT_EQ(journal::decodeJournal(bytes), j);
+}
+
+TEST(JournalFile, AnEmptyJournalHasABlankYear) {
+  const auto bytes = journal::encodeJournal(journal::Journal{});
+  EXPECT_EQ(textOf(bytes), header("    ", padded("0", 6)));
+  EXPECT_EQ(journal::decodeJournal(bytes), journal::Journal{});
+}
+
+TEST(JournalFile, RefusesToWriteWhatWouldNotReadBack) {
+  journal::Journal noYear = everyKindOfEntry();
+  noYear.year.reset();
+  EXPECT_THROW(journal::encodeJournal(noYear), std::invalid_argument);
+
+  journal::Journal zero = everyKindOfEntry();
+  std::get<journal::ActivityEntry>(zero.days[0].entries[2]).minutesMilli = 0;
+  EXPECT_THROW(journal::encodeJournal(zero), std::invalid_argument);
+
+  journal::Journal leap = everyKindOfEntry();
+  leap.year = 2023;  // day 366 is not a day of it
+  EXPECT_THROW(journal::encodeJournal(leap), std::invalid_argument);
+
+  journal::Journal order = everyKindOfEntry();
+  std::swap(order.days[0], order.days[1]);
+  EXPECT_THROW(journal::encodeJournal(order), std::invalid_argument);
+}
+
+// Overwrites bytes of record n (from 1) at an offset.
+void patch(std::string& text, std::size_t n, std::size_t offset, const std::string& bytes) {
+  text.replace(kLength * (n - 1) + offset, bytes.size(), bytes);
+}
+
+std::string le32(std::int64_t value) {
+  return RecordText().int32(0, value).str().substr(0, 4);
+}
+
+std::string le16(int value) {
+  return RecordText().int16(0, value).str().substr(0, 2);
+}
+
+TEST(JournalFile, DamageIsRefusedWholeWithTheRecordNamed) {
+  // Records of the good file: 1 header, 2 day 1, 3-5 its food, recipe and
+  // activity, 6 day 60, 7 its totals, 8 day 366, 9 weight, 10 sleeping.
+  const std::string good = textOf(journal::encodeJournal(everyKindOfEntry()));
+  struct Case {
+    std::string name;
+    std::function<void(std::string&)> damage;
+    int record;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"empty file", [](std::string& t) { t.clear(); }, 0, "shorter than its header"},
+      {"partial record", [](std::string& t) { t += "0123456789"; }, 0, "not a whole number"},
+      {"cut short", [](std::string& t) { t.resize(t.size() - kLength); }, 0, "cut short: 8"},
+      {"over-long", [](std::string& t) { t += std::string(kLength, ' '); }, 0, "goes on past"},
+      {"version", [](std::string& t) { patch(t, 1, 0, "VERSION 1.0A"); }, 1, "VERSION 1.0A"},
+      {"count", [](std::string& t) { patch(t, 1, 16, "nine  "); }, 1, "is not a number"},
+      {"year", [](std::string& t) { patch(t, 1, 12, "20X4"); }, 1, "not four digits"},
+      {"no year", [](std::string& t) { patch(t, 1, 12, "    "); }, 1, "days but no year"},
+      {"kind", [](std::string& t) { patch(t, 4, 2, "X"); }, 4, "kind letter \"X\""},
+      {"unit", [](std::string& t) { patch(t, 3, 3, "Z"); }, 3, "unit letter \"Z\""},
+      {"source", [](std::string& t) { patch(t, 6, 3, "?"); }, 6, "source letter \"?\""},
+      {"zero amount", [](std::string& t) { patch(t, 5, 44, le32(0)); }, 5, "amount is zero"},
+      {"negative grams", [](std::string& t) { patch(t, 3, 44, le32(-5)); }, 3, "below zero"},
+      {"MET", [](std::string& t) { patch(t, 5, 48, le32(31000)); }, 5, "MET value"},
+      {"negative value", [](std::string& t) { patch(t, 4, 52, le32(-1)); }, 4, "below zero"},
+      {"control character", [](std::string& t) { patch(t, 3, 6, "\x1b"); }, 3, "control"},
+      {"entry of another day", [](std::string& t) { patch(t, 7, 0, le16(61)); }, 7,
+       "entry of day 61 stands in day 60"},
+      {"days out of order", [](std::string& t) { patch(t, 6, 0, le16(1)); }, 6, "follows day 1"},
+      {"entry before any day", [](std::string& t) { patch(t, 2, 2, "W"); }, 2, "before the first"},
+      {"day without entries", [](std::string& t) { patch(t, 7, 2, "D"); }, 6, "no entries"},
+      {"day beyond the year", [](std::string& t) { patch(t, 1, 12, "2023"); }, 8,
+       "not a day of the journal's year"},
+      {"second weight", [](std::string& t) { patch(t, 10, 2, "W"); }, 8, "second weight"},
+      {"over 24 hours",
+       [](std::string& t) {
+         patch(t, 9, 2, "A");  // the weight becomes a nap of 73.6 minutes
+         patch(t, 9, 4, "Nap");
+         patch(t, 9, 48, le32(1000));
+         patch(t, 10, 44, le32(1'440'000));
+       },
+       8, "more than 24 hours"},
+      {"rest MET", [](std::string& t) { patch(t, 2, 52, le32(0)); }, 2, "rest MET"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = good;
+    c.damage(text);
+    try {
+      journal::decodeJournal(bytesOf(text));
+      ADD_FAILURE() << "not refused";
+    } catch (const formats::DamagedFile& damage) {
+      EXPECT_EQ(damage.record(), c.record) << damage.what();
+      EXPECT_NE(damage.reason().find(c.reason), std::string::npos) << damage.reason();
+    }
+  }
+}
+
+TEST(JournalFile, DamagedTextsReachTheMessageEscaped) {
+  std::string text = textOf(journal::encodeJournal(everyKindOfEntry()));
+  patch(text, 1, 0, "\x1b[2J");
+  try {
+    journal::decodeJournal(bytesOf(text));
+    ADD_FAILURE() << "not refused";
+  } catch (const formats::DamagedFile& damage) {
+    EXPECT_EQ(std::string(damage.what()).find('\x1b'), std::string::npos);
+    EXPECT_NE(std::string(damage.what()).find("\\x1B[2J"), std::string::npos) << damage.what();
+  }
+}
+
+TEST(JournalDays, PutDayKeepsTheOrderReplacesAndRemoves) {
+  journal::Journal j = everyKindOfEntry();
+  const journal::Entry weight = journal::WeightEntry{80000};
+  journal::putDay(j, {30, {}, {weight}});
+  journal::putDay(j, {2, {}, {weight}});
+  std::vector<int> numbers;
+  for (const auto& day : j.days) {
+    numbers.push_back(day.number);
+  }
+  EXPECT_EQ(numbers, (std::vector<int>{1, 2, 30, 60, 366}));
+
+  journal::putDay(j, {60, {}, {weight, weight}});
+  ASSERT_NE(journal::findDay(j, 60), nullptr);
+  EXPECT_EQ(journal::findDay(j, 60)->entries.size(), 2u);
+
+  journal::putDay(j, {30, {}, {}});
+  EXPECT_EQ(journal::findDay(j, 30), nullptr);
+  EXPECT_EQ(j.days.size(), 4u);
+  journal::putDay(j, {31, {}, {}});  // nothing to take out
+  EXPECT_EQ(j.days.size(), 4u);
+}
+
+TEST(JournalEntries, ProblemsOfTypedAmounts) {
+  struct Case {
+    journal::Entry entry;
+    std::optional<journal::EntryProblem> problem;
+  };
+  using P = journal::EntryProblem;
+  const journal::FoodEntry food{"Bread", false, journal::AmountUnit::Servings, 1000, 0, {}};
+  auto grams = food;
+  grams.unit = journal::AmountUnit::Grams;
+  auto weighed = grams;
+  weighed.servingGramsMilli = 28000;
+  auto amount = [](journal::FoodEntry f, std::int64_t milli) {
+    f.amountMilli = milli;
+    return f;
+  };
+  const journal::ActivityEntry walk{"Walking", 3500, 30000};
+  auto minutes = [&walk](std::int64_t milli) {
+    auto a = walk;
+    a.minutesMilli = milli;
+    return a;
+  };
+  const std::vector<Case> cases = {
+      {food, std::nullopt},
+      {amount(food, 0), P::ZeroAmount},
+      {amount(food, -500), P::NegativeAmount},
+      {amount(food, journal::kMaxServingsMilli), std::nullopt},
+      {amount(food, journal::kMaxServingsMilli + 1), P::AmountTooLarge},
+      {grams, P::NoServingWeight},
+      {amount(weighed, journal::kMaxGramsMilli), std::nullopt},
+      {amount(weighed, journal::kMaxGramsMilli + 1), P::AmountTooLarge},
+      {journal::FoodEntry{"", false, journal::AmountUnit::Servings, 1000, 0, {}}, P::NoName},
+      {journal::FoodEntry{std::string(41, 'x'), false, journal::AmountUnit::Servings, 1000, 0, {}},
+       P::NameTooLong},
+      {walk, std::nullopt},
+      {minutes(1'440'000), std::nullopt},
+      {minutes(1'440'001), P::MinutesBeyondDay},
+      {minutes(0), P::ZeroAmount},
+      {journal::ActivityEntry{"Walking", 400, 30000}, P::MetOutOfRange},
+      {journal::WeightEntry{journal::kMaxWeightMilli}, std::nullopt},
+      {journal::WeightEntry{journal::kMaxWeightMilli + 1}, P::AmountTooLarge},
+      {journal::WeightEntry{-1}, P::NegativeAmount},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(journal::entryProblem(cases[i].entry), cases[i].problem) << "case " << i;
+  }
+  EXPECT_EQ(journal::fittedName(std::string(38, 'a') + "  bc"), std::string(38, 'a'));
+}
+
+}  // namespace
