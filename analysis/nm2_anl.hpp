@@ -23,7 +23,7 @@ struct ReportInputs;
 
 // The person names that mean nobody can be worked: nobody taken, and a
 // person taken whose data file cannot be used.
-using common::kNoOneSelected;
+inline constexpr std::string_view kNoOneSelected = common::kNoOneSelected;
 inline constexpr std::string_view kNoOneBeingWorked = "N0 ONE BEING WORKED";  // digit zero
 
 // The general-purpose file handle: the personnel file, then the person's
