@@ -81,7 +81,7 @@ void unblock(int signal) {
   ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
-void forceExit(int signal) {
+[[noreturn]] void forceExit(int signal) {
   restoreTerminal();
   setDefault(signal);
   unblock(signal);
