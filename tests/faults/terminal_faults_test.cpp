@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/faults/terminal_fixture.hpp"
+#include "tests/support/process_group.hpp"
 
 namespace faults {
 namespace {
@@ -180,6 +182,56 @@ TEST_P(PrinterFaults, APrinterCommandThatFailsGivesTheErrorScreenAndAnOrderlyEnd
 
 INSTANTIATE_TEST_SUITE_P(FailingOrMissing, PrinterFaults,
                          testing::Values("|false", "|/nonexistent/printer"));
+
+// A printer command that never ends: the program says that it waits for
+// it, Ctrl-C gives the wait up (the error screen follows, as for any
+// printer failure) and SIGTERM ends the program; either way the command
+// and everything it started are ended.
+class HangingPrinter : public testing::Test {
+ protected:
+  void SetUp() override {
+    SKIP_WITHOUT_TMUX();
+    writeInstallation(dir_, kPlain);
+    const std::string pidFile = (printerDir_.path() / "group").string();
+    TmuxSession::Options options;
+    options.directory = dir_.path();
+    options.environment = {{"NUMOLOG_GRAPHICS", "text"},
+                           {"NUMOLOG_PRINTER", "|echo $$ > '" + pidFile + "'; sleep 1000"}};
+    tmux_.emplace(std::vector<std::string>{(kBinDir / "nm2-anl").string()}, options);
+    ASSERT_TRUE(tmux_->waitForText(kAnalysisMenu)) << tmux_->screenText();
+    tmux_->type("6");
+    ASSERT_TRUE(tmux_->waitForText("Hardcopy of multi day output? <Y/N>")) << tmux_->screenText();
+    tmux_->type("y");
+    ASSERT_TRUE(tmux_->waitForText("Waiting for the printer command ...")) << tmux_->screenText();
+    group_ = static_cast<pid_t>(std::stol(printerDir_.read("group")));
+    ASSERT_FALSE(test_support::liveMembersOf(group_).empty());
+  }
+
+  test_support::TempDir dir_;
+  test_support::TempDir printerDir_;
+  std::optional<TmuxSession> tmux_;
+  pid_t group_ = 0;
+};
+
+TEST_F(HangingPrinter, CtrlCGivesTheWaitUpAndEndsTheCommand) {
+  tmux_->sendKeys({"C-c"});
+  ASSERT_TRUE(tmux_->waitUntil([](const std::vector<std::string>& rows) {
+    return !rows.empty() && rows[0] == " 57";
+  })) << tmux_->screenText();
+  EXPECT_TRUE(test_support::waitUntilGroupEnds(group_));
+  tmux_->sendKeys({"Enter"});
+  expectTerminalRestored(*tmux_);
+  EXPECT_EQ(tmux_->exitStatus(), 1);
+  EXPECT_NE(tmux_->screenText().find("Error 57: Device I/O error"), std::string::npos)
+      << tmux_->screenText();
+}
+
+TEST_F(HangingPrinter, SigtermEndsTheProgramAndTheCommand) {
+  tmux_->signalProgram(SIGTERM);
+  expectTerminalRestored(*tmux_);
+  EXPECT_EQ(tmux_->exitStatus(), 128 + SIGTERM);
+  EXPECT_TRUE(test_support::waitUntilGroupEnds(group_));
+}
 
 // One key, then the wait until the screen shows what it did.
 void pressAndWaitForChange(TmuxSession& tmux, std::string_view key) {
