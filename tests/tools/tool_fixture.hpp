@@ -106,7 +106,7 @@ class ToolTest : public ::testing::Test {
 
   RunResult run(std::vector<std::string> args) {
     std::ostringstream out, err;
-    tools::ToolEnvironment env{out, err, passwords, settings, today};
+    tools::ToolEnvironment env{out, err, passwords, settings, today, &writeFaults};
     RunResult result;
     result.status = tools::runDataTool(args, env);
     result.out = out.str();
@@ -133,6 +133,8 @@ class ToolTest : public ::testing::Test {
   fs::path dir;
   ScriptedPasswords passwords;
   platform::Settings settings;
+  // Failures planned for the tool's writes (host::WriteFaults::fail).
+  platform::host::WriteFaults writeFaults;
   tools::CivilDate today{2024, 6, 15};
 };
 
