@@ -142,7 +142,10 @@ int runInTerminal(int argc, char** argv, ProgramMain program) {
   int signal = 0;
   try {
     const Settings settings = Settings::fromEnvironment(argv0 != nullptr ? argv0 : "");
-    if (settings.unknownGraphicsSetting) {
+    // Named once, by the program that starts the session: a program started
+    // by another finds the alternate screen in force, where the text would
+    // stand over the screen it takes over.
+    if (settings.unknownGraphicsSetting && !screenInherited) {
       std::fprintf(stderr,
                    "%s: NUMOLOG_GRAPHICS=%s is not auto, sixel, kitty or text: using auto.\n",
                    name.c_str(), shownValue(*settings.unknownGraphicsSetting).c_str());
