@@ -16,7 +16,9 @@ void EscapingBuffer::handOn() {
 }
 
 EscapingBuffer::int_type EscapingBuffer::overflow(int_type c) {
-  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  if (traits_type::eq_int_type(c, traits_type::eof())) {
+    return traits_type::not_eof(c);
+  }
   const char byte = traits_type::to_char_type(c);
   xsputn(&byte, 1);
   return c;
@@ -32,7 +34,9 @@ std::streamsize EscapingBuffer::xsputn(const char* text, std::streamsize count) 
       appendEscaped(pending_, text[i]);
     }
   }
-  if (lineEnded || pending_.size() >= kPendingLimit_bytes) handOn();
+  if (lineEnded || pending_.size() >= kPendingLimit_bytes) {
+    handOn();
+  }
   return count;
 }
 
