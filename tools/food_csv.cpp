@@ -59,7 +59,7 @@ std::string csvCell(std::string_view text) {
 
 class FoodCsvReader {
  public:
-  explicit FoodCsvReader(const std::string& source) : problems_(source) {}
+  explicit FoodCsvReader(ProblemList& problems) : problems_(problems) {}
 
   std::vector<FoodCsvRow> read(std::string_view text) {
     const CsvTable table = parseCsv(text, problems_);
@@ -73,7 +73,6 @@ class FoodCsvReader {
     for (const CsvRow& row : table.rows) {
       rows.push_back(readRow(row));
     }
-    problems_.raiseIfAny();
     return rows;
   }
 
@@ -203,7 +202,7 @@ class FoodCsvReader {
     return *milli;
   }
 
-  ProblemList problems_;
+  ProblemList& problems_;
   std::vector<std::pair<std::size_t, ColumnName>> columns_;
 };
 
@@ -227,8 +226,8 @@ std::string foodCsvRow(int fileNumber, const food::Food& food) {
   return csvLine(cells);
 }
 
-std::vector<FoodCsvRow> readFoodCsv(std::string_view text, const std::string& source) {
-  return FoodCsvReader(source).read(text);
+std::vector<FoodCsvRow> readFoodCsv(std::string_view text, ProblemList& problems) {
+  return FoodCsvReader(problems).read(text);
 }
 
 }  // namespace tools
