@@ -110,7 +110,9 @@ class FoodCsvReader {
   FoodCsvRow readRow(const CsvRow& row) {
     FoodCsvRow result;
     result.line = row.line;
-    for (const auto& [index, name] : columns_) {
+    for (const auto& column : columns_) {
+      const std::size_t index = column.first;
+      const ColumnName& name = column.second;
       const std::string_view cell =
           index < row.cells.size() ? std::string_view(row.cells[index]) : std::string_view();
       const auto problem = [&](const std::string& message) {
