@@ -90,7 +90,12 @@ const Command* findCommand(const std::vector<std::string>& args, std::size_t& na
 int checkedOutput(ToolEnvironment& env, std::string_view commandName) {
   env.out.flush();
   if (env.out) return kExitOk;
-  const auto* descriptor = dynamic_cast<const platform::host::DescriptorOutput*>(env.out.rdbuf());
+  // The tool's output passes an escaping stream on its way to the descriptor.
+  const std::streambuf* buffer = env.out.rdbuf();
+  if (const auto* escaping = dynamic_cast<const EscapingBuffer*>(buffer)) {
+    buffer = escaping->targetBuffer();
+  }
+  const auto* descriptor = dynamic_cast<const platform::host::DescriptorOutput*>(buffer);
   const int error = descriptor != nullptr ? descriptor->failure() : 0;
   env.err << kProgram << ' ' << commandName << ": cannot write the standard output"
           << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';

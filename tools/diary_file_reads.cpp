@@ -8,11 +8,9 @@ namespace tools {
 
 std::vector<std::uint8_t> readDiaryFile(const std::filesystem::path& path,
                                         std::size_t limit_bytes) {
-  std::vector<std::uint8_t> bytes = readHostFile(path);
-  if (bytes.size() > limit_bytes) {
-    bytes.resize(limit_bytes);
-  }
-  return bytes;
+  // One byte past the limit is kept, so that the decoder sees an over-long
+  // file as the damage it is instead of a file cut to a valid length.
+  return readHostFile(path, limit_bytes + 1).bytes;
 }
 
 std::size_t journalLimitBytes() {

@@ -13,9 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "unique_fd.hpp"
+#include "platform/host/unique_fd.hpp"
 
 namespace platform {
+
+using host::UniqueFd;
 
 class CommandProcess {
  public:

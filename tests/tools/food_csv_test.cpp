@@ -21,6 +21,7 @@ class FoodCsvTest : public ToolTest {
   void SetUp() override {
     ToolTest::SetUp();
     ok({"init", dir.string(), "--food-dir", "FOOD\\"});
+    removeStarterFoods(dir / "FOOD");
   }
 
   void importArchive() {
@@ -65,6 +66,7 @@ TEST_F(FoodCsvTest, AnExportAddedToAnEmptyInstallationExportsUnchanged) {
 
   const fs::path other = root / "other";
   ok({"init", other.string(), "--food-dir", "FOOD\\"});
+  removeStarterFoods(other / "FOOD");
   ok({"foods", "add-csv", other.string(), csv.string()});
   EXPECT_EQ(ok({"foods", "export", other.string()}).out, exported);
 }

@@ -15,6 +15,7 @@ class FoodImportTest : public ToolTest {
   void SetUp() override {
     ToolTest::SetUp();
     ok({"init", dir.string(), "--food-dir", "FOOD\\"});
+    removeStarterFoods(dir / "FOOD");
     archive = root / "usda_sr24.jar";
     writeFile(archive, sr24Archive().bytes());
   }
@@ -185,7 +186,7 @@ TEST_F(FoodImportTest, FoodFilesThereAreReplacedOnlyWithForceAndOnlyAllOfThem) {
 TEST_F(FoodImportTest, FoodsAloneAsksWhichFoodsCommand) {
   const auto result = run({"foods", dir.string()});
   EXPECT_EQ(result.status, tools::kExitUsage);
-  EXPECT_NE(result.err.find("'foods' is followed by import or export or add-csv"),
+  EXPECT_NE(result.err.find("'foods' is followed by one of import, export, add-csv"),
             std::string::npos)
       << result.err;
 }

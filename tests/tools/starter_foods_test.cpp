@@ -110,7 +110,13 @@ TEST_F(StarterInstallTest, AFoodDirectoryThatHoldsFoodFilesIsLeftAsItIs) {
 }
 
 TEST_F(StarterInstallTest, WithoutTheStarterFilesInitSaysSoAndStillWrites) {
+  // An installation of NUMOLOG with the activity table but no food files.
   settings.programDirectory = root / "elsewhere" / "bin";
+  const fs::path activities = root / "elsewhere" / "share" / "numolog" / "activities";
+  fs::create_directories(activities);
+  fs::copy_file(
+      fs::path(NUMOLOG_BIN_DIR).parent_path() / "share" / "numolog" / "activities" / "ACTIVITY.TBL",
+      activities / "ACTIVITY.TBL");
   const auto result = ok({"init", dir.string(), "--food-dir", "FOOD\\"});
   EXPECT_NE(result.err.find("no starter food files"), std::string::npos) << result.err;
   EXPECT_TRUE(fs::exists(dir / "NM2-FIG.CNF"));

@@ -104,6 +104,12 @@ class ToolTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
 
+  // An installation made by init holds the starter foods; tests of the
+  // food commands that need an empty food directory take them out again.
+  void removeStarterFoods(const fs::path& foodDirectory) {
+    for (const auto& entry : fs::directory_iterator(foodDirectory)) fs::remove(entry.path());
+  }
+
   RunResult run(std::vector<std::string> args) {
     std::ostringstream out, err;
     tools::ToolEnvironment env{out, err, passwords, settings, today, &writeFaults};
