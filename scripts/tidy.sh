@@ -40,21 +40,35 @@ if [ ${#files[@]} -eq 0 ]; then
 fi
 echo "tidy: ${#files[@]} C++ files $what"
 
-# Warnings in headers are reported only for the headers in the list; each
-# of those is also checked on its own.
+# A source file's warnings in headers count only for the headers in the
+# list, and each of those is checked on its own as well. Checked alone, a
+# header's using-declarations for the files that include it look unused,
+# so that check is left to the source files.
+sources=()
 headers=()
+header_names=()
 for file in "${files[@]}"; do
-  [[ $file == *.hpp ]] && headers+=("${file//./\\.}")
+  if [[ $file == *.hpp ]]; then
+    headers+=("$file")
+    header_names+=("${file//./\\.}")
+  else
+    sources+=("$file")
+  fi
 done
-if [ ${#headers[@]} -gt 0 ]; then
-  header_filter="^$here/($(IFS='|'; echo "${headers[*]}"))\$"
+if [ ${#header_names[@]} -gt 0 ]; then
+  header_filter="^$here/($(IFS='|'; echo "${header_names[*]}"))\$"
 else
   header_filter='^$'
 fi
 
 # -Wno-error: the build's own -Werror is for its compiler; clang's further
 # warnings are not this check's business unless .clang-tidy names them.
-printf '%s\0' "${files[@]}" |
+tidy() {
   xargs -0 -n 4 -P "$jobs" clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
-    --header-filter="$header_filter" --extra-arg=-Wno-error
+    --header-filter="$header_filter" --extra-arg=-Wno-error "$@"
+}
+if [ ${#sources[@]} -gt 0 ]; then printf '%s\0' "${sources[@]}" | tidy; fi
+if [ ${#headers[@]} -gt 0 ]; then
+  printf '%s\0' "${headers[@]}" | tidy --checks=-misc-unused-using-decls
+fi
 echo "tidy: no warnings"

@@ -35,7 +35,8 @@ constexpr std::size_t kPasswordWidth = 8;
 // The version text of record 2 as the file holds it (zeros past its end).
 std::string storedVersionText(std::span<const std::uint8_t> file) {
   config::Bytes record{};
-  const std::size_t start = config::kRecordLength * (config::kStatusRecord - 1);
+  const auto start = static_cast<std::size_t>(config::kRecordLength) *
+                     static_cast<std::size_t>(config::kStatusRecord - 1);
   for (std::size_t i = 0; i < record.size() && start + i < file.size(); ++i) {
     record[i] = file[start + i];
   }
