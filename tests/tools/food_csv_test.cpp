@@ -95,7 +95,9 @@ TEST_F(FoodCsvTest, AddCsvNamesEveryProblemAndWritesNothing) {
   importArchive();
   const auto before = fileBytes(foodPath(1));
   std::string full = "file,number,name,serving,calories\n";
-  for (int i = 0; i < 98; ++i) full += "9,,Food " + std::to_string(i) + ",1 cup,1\n";
+  for (int i = 0; i < 98; ++i) {
+    full += "9,,Food " + std::to_string(i) + ",1 cup,1\n";
+  }
   const fs::path csv = root / "bad.csv";
   writeFile(csv,
             "file,number,name,serving,calories,sodium\n"
