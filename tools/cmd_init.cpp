@@ -1,4 +1,5 @@
-// nm2-data init: a new configuration and an empty personnel file.
+// nm2-data init: a new configuration, an empty personnel file and the
+// starter food files.
 #include <filesystem>
 
 #include "formats/password.hpp"
@@ -128,7 +129,7 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
 const Command& initCommand() {
   static const Command command{
       "init",
-      "write a new configuration and an empty personnel file",
+      "write a new configuration, an empty personnel file and the starter foods",
       kHelp,
       {{"people-dir", "food-dir", "protection", "default-person"}, {"force"}},
       runInit};

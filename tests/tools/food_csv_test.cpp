@@ -1,6 +1,7 @@
 // nm2-data foods export and foods add-csv: the CSV form of the food files,
 // which comes back unchanged, and the checks on foods added from CSV.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "food_source_fixture.hpp"
 #include "formats/food_file.hpp"
@@ -97,7 +98,9 @@ TEST_F(FoodCsvTest, AddCsvNamesEveryProblemAndWritesNothing) {
   importArchive();
   const auto before = fileBytes(foodPath(1));
   std::string full = "file,number,name,serving,calories\n";
-  for (int i = 0; i < 98; ++i) full += "9,,Food " + std::to_string(i) + ",1 cup,1\n";
+  for (int i = 0; i < 98; ++i) {
+    full += "9,,Food " + std::to_string(i) + ",1 cup,1\n";
+  }
   const fs::path csv = root / "bad.csv";
   writeFile(csv,
             "file,number,name,serving,calories,sodium\n"
@@ -135,6 +138,7 @@ TEST_F(FoodCsvTest, ADamagedFoodFileIsNamedLeftOutOfTheExportAndBlocksAdding) {
   cut.resize(cut.size() - 10);
   writeFile(foodPath(2), std::string(cut.begin(), cut.end()));
   fs::create_directory(foodPath(4));
+  ASSERT_EQ(::mkfifo(foodPath(5).c_str(), 0600), 0);
 
   const auto exported = run({"foods", "export", dir.string()});
   EXPECT_EQ(exported.status, tools::kExitDataError);
@@ -142,6 +146,7 @@ TEST_F(FoodCsvTest, ADamagedFoodFileIsNamedLeftOutOfTheExportAndBlocksAdding) {
   EXPECT_EQ(exported.out.find("Babyfood"), std::string::npos);
   EXPECT_NE(exported.err.find("FOOD02.FDT is cut short"), std::string::npos) << exported.err;
   EXPECT_NE(exported.err.find("FOOD04.FDT is not a file (a directory)"), std::string::npos);
+  EXPECT_NE(exported.err.find("FOOD05.FDT is not a file (not a plain file)"), std::string::npos);
 
   const fs::path csv = root / "one.csv";
   writeFile(csv, "file,name,serving\n1,Tea,1 cup\n");

@@ -154,14 +154,15 @@ TEST_F(FoodImportTest, ASelectionsMistakesAreNamedWithLineAndColumn) {
   const auto result =
       run({"foods", "import", dir.string(), archive.string(), "--select", list.string()});
   EXPECT_EQ(result.status, tools::kExitDataError);
-  for (const std::string expected :
-       {"line 3, column 2 (ndb): food 01001 is chosen twice",
-        "line 4, column 2 (ndb): \"99999\" is no food of the database",
-        "line 5, column 3 (serving): \"1 bowl\" is not a measure of 01123 (\"1 large\", \"1 cup "
-        "(4.86 large eggs)\", \"100 g\")",
-        "line 6, column 1 (file): \"0\" is not a file 1-99",
-        "line 7, column 4 (title): the file is already titled \"Dairy\"",
-        "line 8, column 5 (name): food 43536 is \"Babyfood, dessert, peach yogurt\""}) {
+  const std::vector<std::string> expectedProblems{
+      "line 3, column 2 (ndb): food 01001 is chosen twice",
+      "line 4, column 2 (ndb): \"99999\" is no food of the database",
+      std::string("line 5, column 3 (serving): \"1 bowl\" is not a measure of 01123 ") +
+          "(\"1 large\", \"1 cup (4.86 large eggs)\", \"100 g\")",
+      "line 6, column 1 (file): \"0\" is not a file 1-99",
+      "line 7, column 4 (title): the file is already titled \"Dairy\"",
+      "line 8, column 5 (name): food 43536 is \"Babyfood, dessert, peach yogurt\""};
+  for (const std::string& expected : expectedProblems) {
     EXPECT_NE(result.err.find(expected), std::string::npos) << expected << "\n" << result.err;
   }
   EXPECT_TRUE(foodFileNames().empty());

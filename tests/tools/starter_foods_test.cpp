@@ -30,7 +30,9 @@ std::map<int, food::FoodFile> starterFiles() {
 const food::Food* starterFood(const std::map<int, food::FoodFile>& files, std::int32_t number) {
   for (const auto& [_, file] : files) {
     for (const auto& food : file.foods) {
-      if (food.number == number) return &food;
+      if (food.number == number) {
+        return &food;
+      }
     }
   }
   return nullptr;
@@ -95,7 +97,9 @@ TEST_F(StarterInstallTest, InitAndDemoPutTheStarterFilesIntoTheFoodDirectory) {
   ok({"demo", demo.string(), "--year", "2024"});
   for (const auto& entry : fs::directory_iterator(kStarterDirectory)) {
     const std::string name = entry.path().filename().string();
-    if (!food::fileNumberOfName(name)) continue;
+    if (!food::fileNumberOfName(name)) {
+      continue;
+    }
     EXPECT_EQ(fileBytes(dir / "FOOD" / name), fileBytes(entry.path())) << name;
     EXPECT_EQ(fileBytes(demo / "FOOD" / name), fileBytes(entry.path())) << name;
   }

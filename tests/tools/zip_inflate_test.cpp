@@ -102,7 +102,9 @@ TEST(ZipArchive, DamagedArchivesAreRefusedWithTheirName) {
            {"directory beyond the end", badOffset}}) {
     try {
       const tools::ZipArchive zip(bytesOf(bytes), "broken.jar");
-      for (const auto& entry : zip.entries()) (void)zip.read(entry, 1'000'000);
+      for (const auto& entry : zip.entries()) {
+        (void)zip.read(entry, 1'000'000);
+      }
       ADD_FAILURE() << what << " was read";
     } catch (const tools::DataError& error) {
       EXPECT_NE(std::string(error.what()).find("broken.jar"), std::string::npos) << what;
