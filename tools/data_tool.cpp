@@ -10,8 +10,6 @@ namespace tools {
 namespace {
 
 constexpr std::string_view kProgram = "nm2-data";
-// The widest command name ("journal export") and a blank.
-constexpr std::size_t kNameColumnWidth = 15;
 
 std::array<const Command*, 9> commandList() {
   return {&initCommand(),         &personAddCommand(), &importCommand(),
@@ -25,9 +23,17 @@ void showOverview(std::ostream& out) {
          "NM2-FIG.CNF, the personnel file DIETPRS.PRS and each person's data file.\n"
          "DIR is the installation directory, where the programs are started.\n\n"
          "commands:\n";
+  // The summaries stand in one column; a name too long for its place
+  // has its summary on the next line.
+  constexpr std::size_t kNameColumn = 14;
+  constexpr std::size_t kGap = 2;
   for (const Command* command : commandList()) {
     std::string name(command->name);
-    name.resize(kNameColumnWidth, ' ');
+    if (name.size() + kGap > kNameColumn) {
+      out << "  " << name << '\n';
+      name.clear();
+    }
+    name.resize(kNameColumn, ' ');
     out << "  " << name << command->summary << '\n';
   }
   out << "\n'nm2-data COMMAND --help' describes a command.\n"

@@ -254,7 +254,7 @@ TEST_F(GraphCommandTest, HelpDescribesTheCommandAndTheOverviewListsIt) {
   EXPECT_EQ(help.out.rfind("usage: nm2-data graph DIR PERSON --item K --from D --to D", 0), 0u)
       << help.out;
   EXPECT_EQ(ok({"graph", "-h"}).out, help.out);
-  EXPECT_NE(ok({"--help"}).out.find("\n  graph          draw a graph page"), std::string::npos);
+  EXPECT_NE(ok({"--help"}).out.find("\n  graph         draw a graph page"), std::string::npos);
 }
 
 TEST_F(GraphCommandTest, AnUnknownPersonOrAnInstallationWithoutDataIsAnError) {
