@@ -8,13 +8,6 @@
 namespace sections {
 namespace {
 
-constexpr std::array<std::string_view, 4> kDiaryLines{
-    "  In this edition the day records of meals and activities are put in",
-    "  with the data tool: write the days into a CSV file, then run",
-    "",
-    "      nm2-data import DIR PERSON FILE.csv",
-};
-
 constexpr std::array<std::string_view, 4> kFoodsLines{
     "  In this edition the food files are written with the data tool: write",
     "  the foods into a CSV file (as foods export writes it), then run",
@@ -39,10 +32,6 @@ constexpr std::array<std::string_view, 6> kConfigurationLines{
 };
 
 }  // namespace
-
-void diaryMain(platform::Pc& pc) {
-  runStandIn(pc, {"Put In Your Activities and Meals", kDiaryLines});
-}
 
 void foodsMain(platform::Pc& pc) {
   runStandIn(pc, {"Add Foods to the Files", kFoodsLines});

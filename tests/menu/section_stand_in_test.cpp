@@ -52,12 +52,7 @@ TEST_P(StandIn, CtrlCEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sections, StandIn,
-    ::testing::Values(StandInCase{"Diary",
-                                  sections::diaryMain,
-                                  "Put In Your Activities and Meals",
-                                  20,
-                                  {"nm2-data import DIR PERSON FILE.csv"}},
-                      StandInCase{"Foods",
+    ::testing::Values(StandInCase{"Foods",
                                   sections::foodsMain,
                                   "Add Foods to the Files",
                                   25,
@@ -78,7 +73,7 @@ TEST(StandIn, MissingNumoGivenUpEndsWithAMessage) {
   NumoRun run;
   std::filesystem::remove(run.programDirectory() / "numo");
   run.keys().type(" x");
-  const Outcome outcome = run.run(sections::diaryMain);
+  const Outcome outcome = run.run(sections::foodsMain);
   ASSERT_EQ(outcome.kind, Kind::Ended);
   EXPECT_NE(outcome.exitCode, 0);
   EXPECT_TRUE(showsLine(run, "NUMO.EXE is not on this disk"));
