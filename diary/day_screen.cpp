@@ -121,7 +121,8 @@ void Nm2Din::lookAtDay() {
     std::string typed;
     int numberError = 0;
     common.lastTrappedKey = common::TrappedKey::None;
-    common.inputField(typed, kChoiceLength, 1, 0, numberError, "", true);
+    // A number, or T at once: the totals.
+    common.inputField(typed, kChoiceLength, 0, 1, numberError, "T", true);
     if (common.lastTrappedKey == common::TrappedKey::PgDn) {
       if (first + kRowsPerPage < rowCount) first += kRowsPerPage;
     } else if (common.lastTrappedKey == common::TrappedKey::PgUp) {
