@@ -96,16 +96,24 @@ TEST_P(WriteFault, TheWeightAndARemovalChangeNothing) {
   expectNothingChanged();
 }
 
-TEST_P(WriteFault, AnOwnActivityChangesNothing) {
-  if (GetParam().occurrence > 1) GTEST_SKIP() << "the activity table is one file";
-  script(run.keys(), {"4", "yoga\r", "\r", "2.5\r"});
-  run.run();
-  EXPECT_EQ(run.row(24), GetParam().line);
-  expectNothingChanged();
-}
-
 INSTANTIATE_TEST_SUITE_P(Diary, WriteFault, ::testing::ValuesIn(faults()),
                          [](const auto& p) { return p.param.name; });
+
+TEST(WriteFaults, AnOwnActivityChangesNothing) {
+  for (const Fault& fault : faults()) {
+    if (fault.occurrence > 1) continue;  // the activity table is one file
+    SCOPED_TRACE(fault.name);
+    DiaryRun run;
+    run.installStandard();
+    const std::string before = run.fileBytes("DIET/ACTIVITY.TBL");
+    run.backend().failWrite(fault.step, fault.errnoValue, fault.occurrence);
+    script(run.keys(), {"4", "yoga\r", "\r", "2.5\r"});
+    run.run();
+    EXPECT_EQ(run.row(24), fault.line);
+    EXPECT_EQ(run.fileBytes("DIET/ACTIVITY.TBL"), before);
+    EXPECT_TRUE(noTemporariesIn(run.directory() / "DIET"));
+  }
+}
 
 TEST(WriteFaults, AFailedDirectorySyncIsReportedThoughTheFilesAreWritten) {
   DiaryRun run;
