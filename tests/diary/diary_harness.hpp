@@ -116,6 +116,33 @@ inline formats::activities::ActivityTable standardActivities() {
            formats::activities::ownActivity("Salsa dancing", 5'000, "MARY")}};
 }
 
+// A headless back end that runs `hook` once, when the program first asks
+// for a key with `keysLeft` keys of its script still to come: what another
+// program does while this one waits for the person.
+class HookedBackend : public platform::headless::HeadlessBackend {
+ public:
+  using HeadlessBackend::HeadlessBackend;
+
+  void atKeysLeft(std::size_t keysLeft, std::function<void()> hook) {
+    hookAt_ = keysLeft;
+    hook_ = std::move(hook);
+  }
+
+  void readKeys(platform::TimePoint deadline, bool wantKey,
+                std::vector<platform::KeyEvent>& out) override {
+    if (hook_ && wantKey && keysLeft() == hookAt_) {
+      const std::function<void()> hook = std::move(hook_);
+      hook_ = nullptr;
+      hook();
+    }
+    HeadlessBackend::readKeys(deadline, wantKey, out);
+  }
+
+ private:
+  std::size_t hookAt_ = 0;
+  std::function<void()> hook_;
+};
+
 // One run of NM2-DIN in a temporary installation: the current directory,
 // with the people directory DIET and the food directory FOOD below it.
 class DiaryRun {
@@ -123,8 +150,8 @@ class DiaryRun {
   explicit DiaryRun(platform::headless::Options options = {}) : backend_(options) {}
 
   const fs::path& directory() const { return current_.path(); }
-  platform::headless::HeadlessBackend& keys() { return backend_; }
-  platform::headless::HeadlessBackend& backend() { return backend_; }
+  HookedBackend& keys() { return backend_; }
+  HookedBackend& backend() { return backend_; }
 
   // The standard installation: John (the default person, no password
   // protection) and Mary, each with a data file of 1990; the foods and
@@ -212,7 +239,7 @@ class DiaryRun {
  private:
   test_support::TempDir current_;
   test_support::TempDir programs_;
-  platform::headless::HeadlessBackend backend_;
+  HookedBackend backend_;
   std::unique_ptr<platform::Pc> pc_;
   std::unique_ptr<common::CommonModule> common_;
   std::unique_ptr<diary::Nm2Din> program_;
