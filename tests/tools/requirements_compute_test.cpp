@@ -296,9 +296,7 @@ class ProtectedComputeTest : public ToolTest {
  protected:
   void SetUp() override {
     ToolTest::SetUp();
-    passwords.answers = {"master", "own"};
-    ok({"init", dir.string(), "--protection", "on"});
-    ok({"person", "add", dir.string(), "--first", "ANN", "--file", "ANN"});
+    makeProtectedInstallation();
   }
 };
 

@@ -141,6 +141,15 @@ class ToolTest : public ::testing::Test {
     ok({"person", "add", dir.string(), "--first", "JOHN", "--second", "SMITH", "--file", "jsmith"});
   }
 
+  // An installation with protection on (master password "master") and one
+  // person ANN (data file ANN, password "own") in the installation
+  // directory itself.
+  void makeProtectedInstallation() {
+    passwords.answers = {"master", "own"};
+    ok({"init", dir.string(), "--protection", "on"});
+    ok({"person", "add", dir.string(), "--first", "ANN", "--file", "ANN"});
+  }
+
   fs::path root;
   fs::path dir;
   ScriptedPasswords passwords;

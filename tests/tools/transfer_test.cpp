@@ -195,9 +195,7 @@ class ProtectedTransferTest : public ToolTest {
  protected:
   void SetUp() override {
     ToolTest::SetUp();
-    passwords.answers = {"master", "own"};
-    ok({"init", dir.string(), "--protection", "on"});
-    ok({"person", "add", dir.string(), "--first", "ANN", "--file", "ANN"});
+    makeProtectedInstallation();
     csv = root / "in.csv";
     writeFile(csv, "day,fat\n1,5\n");
   }
