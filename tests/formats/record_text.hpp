@@ -42,7 +42,7 @@ class RecordText {
     text_.replace(offset, value.size(), value);
     return *this;
   }
-  RecordText& int16(std::size_t offset, std::int64_t value) { return text(offset, le16(value)); }
+  RecordText& int16(std::size_t offset, int value) { return text(offset, le16(value)); }
   RecordText& int32(std::size_t offset, std::int64_t value) { return text(offset, le32(value)); }
   const std::string& str() const { return text_; }
 
