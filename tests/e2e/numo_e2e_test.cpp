@@ -60,12 +60,11 @@ TEST(NumoEndToEnd, ArrowKeysAndEnterChooseAnItem) {
   TmuxSession tmux = startNumo(directory.path());
   ASSERT_TRUE(tmux.waitForText("CENTRAL MENU")) << tmux.screenText();
 
-  // Up from item 1 wraps to item 8, the configuration section.
+  // Up from item 1 wraps to item 8, the utilities section.
   tmux.sendKeys({"Up", "Enter"});
-  ASSERT_TRUE(tmux.waitForText("nm2-data init DIR")) << tmux.screenText();
-  EXPECT_NE(tmux.screenText().find("Configure the Programs"), std::string::npos);
+  ASSERT_TRUE(tmux.waitForText("UTILITIES SECTION")) << tmux.screenText();
 
-  // Ctrl-C at the stand-in's key wait ends it.
+  // Ctrl-C at the section's menu ends it.
   tmux.sendKeys({"C-c"});
   ASSERT_TRUE(tmux.waitForExit()) << tmux.screenText();
   EXPECT_TRUE(test_support::sttyShowsCookedMode(tmux.sttyAfterExit()));
