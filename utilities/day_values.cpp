@@ -25,13 +25,13 @@ namespace journal = formats::journal;
 
 namespace {
 
-constexpr int kTableRow = 5;
+constexpr int kTableRow = 6;
 constexpr int kRowsPerColumn = 12;
 constexpr int kLabelColumns[] = {1, 41};
 constexpr int kValueColumns[] = {29, 69};
 constexpr int kValueWidth = 7;
-constexpr int kPersonRow = 3;
-constexpr int kQuestionRow = 18;
+constexpr int kPersonRow = 4;
+constexpr int kQuestionRow = 19;
 constexpr int kJournalRow = 5;
 constexpr std::int16_t kSmallest = -32768;
 constexpr std::int16_t kLargest = 32767;
@@ -116,7 +116,7 @@ void Nm2Cnf::changeDayValues() {
   lastDayChanged = static_cast<int>(common::dayCount(day.date) - std::lround(common.dayBase));
   person_data::VersionRecord version = image->version();
   if (const auto refused = person_data::claimYear(version, day.date.year)) {
-    menuMessage = dataFilePath(base) + ": " + refused->text();
+    showRefusal(dataFilePath(base), refused->text());
     return;
   }
 
@@ -147,6 +147,20 @@ void Nm2Cnf::changeDayValues() {
   if (writeUnderLock([&] { return writeDay(base, day, values); })) {
     menuMessage = "The values of" + day.dateText + " are written for " + name;
   }
+}
+
+void Nm2Cnf::showRefusal(const std::string& file, const std::string& text) {
+  // "the data file holds 1990, not 1991: start a new year with ..." is
+  // longer than a row: each part of it on a row of its own.
+  std::vector<std::string> lines{file + " cannot take this day:"};
+  std::size_t from = 0;
+  for (std::size_t colon = text.find(": "); colon != std::string::npos;
+       colon = text.find(": ", from)) {
+    lines.push_back(text.substr(from, colon - from));
+    from = colon + 2;
+  }
+  lines.push_back(text.substr(from));
+  showLines(lines);
 }
 
 bool Nm2Cnf::journalEntriesOf(const std::string& base, int dayNumber, std::size_t& entries) {

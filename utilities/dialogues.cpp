@@ -12,6 +12,7 @@ namespace colour = common::colour;
 constexpr int kTitleRow = 1;
 constexpr int kItemNameRow = 3;
 constexpr int kTitleColumn = 15;
+constexpr int kLinesRow = 20;
 constexpr std::size_t kStatusWidth = 79;  // never column 80: nothing scrolls
 constexpr int kWarningColour = colour::kLightCyan + colour::kBlink;
 }  // namespace
@@ -54,6 +55,20 @@ void Nm2Cnf::showMessage(std::string_view message) {
   pc.color(colour::kWhite, colour::kBlack);
   common.showStatus(message.substr(0, kStatusWidth));
   common.waitForKey();
+}
+
+void Nm2Cnf::showLines(const std::vector<std::string>& lines) {
+  pc.color(colour::kWhite, colour::kBlack);
+  int row = kLinesRow;
+  for (const std::string& line : lines) {
+    common.showStatus("");
+    pc.locate(row, 1);
+    pc.print(std::string(kStatusWidth, ' '));
+    pc.locate(row++, 1);
+    pc.print(std::string_view(line).substr(0, kStatusWidth));
+  }
+  common.showStatus("");
+  common.waitForKeyWithPrompt();
 }
 
 bool Nm2Cnf::masterPasswordIfProtected(std::string_view prompt) {

@@ -101,8 +101,8 @@ void Nm2Cnf::newYear() {
   if (writeUnderLock([&] { return writeNewYear(bases, year); })) {
     menuMessage = "The year " + std::to_string(year) + " is started for " +
                   std::to_string(files.size()) +
-                  (files.size() == 1 ? " data file" : " data files") + "; the old files are in " +
-                  common.peopleDir + std::string(kArchiveDirectory);
+                  (files.size() == 1 ? " data file" : " data files") + "; the old ones are in " +
+                  std::string(kArchiveDirectory);
   }
 }
 

@@ -104,6 +104,8 @@ class Nm2Cnf {
   // journal whole, and the day with the journal's day taken out.
   bool journalEntriesOf(const std::string& base, int dayNumber, std::size_t& entries);
   std::optional<formats::journal::Journal> readJournal(const std::string& base);
+  // The year rule's refusal of a day, shown over several rows.
+  void showRefusal(const std::string& file, const std::string& text);
   bool writeDay(const std::string& base, const common::EnteredDate& day,
                 const formats::person_data::FieldRecord& values);
 
@@ -144,6 +146,9 @@ class Nm2Cnf {
   bool masterPasswordIfProtected(std::string_view prompt);
   // Shows the message on row 24 until a key is pressed.
   void showMessage(std::string_view message);
+  // Shows a message of a few lines from row 20, then " PRESS ANY KEY" on
+  // row 24 until a key is pressed.
+  void showLines(const std::vector<std::string>& lines);
   // A person chosen from the list under `heading`, after the personnel
   // file has been read: nullopt when there is nobody to choose (the
   // message is set) or the list was left.

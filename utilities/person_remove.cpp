@@ -77,8 +77,9 @@ void Nm2Cnf::removePerson() {
   });
   if (!written) return;
   readInstallation();
-  menuMessage = name + " is removed" + (archived.empty() ? "" : "; the files are in " + archive) +
-                (wasDefault ? "; there is no default person now" : "");
+  menuMessage = name + " is removed" +
+                (archived.empty() ? "" : "; the files are in " + std::string(kArchiveDirectory)) +
+                (wasDefault ? "; no default person now" : "");
 }
 
 }  // namespace utilities

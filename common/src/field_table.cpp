@@ -16,11 +16,12 @@ constexpr ColourPair kNormal{colour::kWhite, colour::kBlack};
 constexpr ColourPair kActiveField{colour::kRed, colour::kBrown};
 constexpr ColourPair kKeyHelp{colour::kGreen, colour::kBlack};
 constexpr std::size_t kRowBlanks = 79;  // never column 80: nothing scrolls
+constexpr std::size_t kScreenColumns = 80;
 
 constexpr std::string_view kKeys =
     "Enter: next   Up: back   F10: done   Esc: leave, nothing is written";
 constexpr std::string_view kNotANumber =
-    "Not a number: digits, one point with at most two decimals, a minus sign only in front";
+    "Not a number: at most two decimals, and a minus sign only in front";
 constexpr std::string_view kNeedsAValue = "This field needs a value";
 
 // Where the editing of one field leads.
@@ -86,6 +87,7 @@ class TableEditor {
       common_.inputField(typed, field.width, 0, field.number ? 1 : 0, numberError, "",
                          field.upperCase);
       const TrappedKey trapped = common_.lastTrappedKey;
+      clearWrappedEcho(field, typed);
       common_.lastTrappedKey = TrappedKey::None;
       common_.verticalStep = 0;
       common_.horizontalStep = 0;
@@ -100,6 +102,21 @@ class TableEditor {
       drawTableField(common_, field);
       return *move;
     }
+  }
+
+  // A text longer than the rest of its row was echoed on into the rows
+  // below (the field does not stop at its width, so that a value too long
+  // is refused rather than cut): those rows are blanked and the table drawn
+  // again.
+  void clearWrappedEcho(const TableField& field, const std::string& typed) {
+    const std::size_t end = static_cast<std::size_t>(field.valueColumn) + typed.size();
+    if (end <= kScreenColumns + 1) return;
+    const int rows = static_cast<int>((end - 2) / kScreenColumns);
+    colour::setColours(pc_, kNormal);
+    for (int row = field.row + 1; row <= field.row + rows && row < kFieldTableNowRow; ++row) {
+      blankRow(pc_, row);
+    }
+    for (const TableField& each : fields_) drawTableField(common_, each);
   }
 
   static std::optional<Move> moveOf(TrappedKey trapped) {
