@@ -18,9 +18,4 @@ inline constexpr std::string_view kArchiveDirectory = "ARCHIVE\\";
 // "C:\DIET\".
 std::string yearArchive(std::string_view peopleDir, int year);
 
-// Makes the archive directory (a DOS directory ending in "\") and the
-// directories above it inside the people directory that are missing. False
-// when a MKDIR failed (the error went to the error trap).
-bool makeArchiveDirectory(platform::Pc& pc, std::string_view archive);
-
 }  // namespace utilities

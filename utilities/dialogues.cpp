@@ -112,7 +112,7 @@ bool Nm2Cnf::samePerson(const PersonnelImage& people, long record,
       return true;
     }
   }
-  menuMessage = "The personnel file was changed by another program meanwhile: nothing was written";
+  menuMessage = "Another program changed the personnel file meanwhile: nothing was written";
   return false;
 }
 

@@ -14,6 +14,7 @@
 #include "formats/password.hpp"
 #include "formats/record_bytes.hpp"
 #include "formats/version.hpp"
+#include "utilities/made_directories.hpp"
 #include "utilities/nm2_cnf.hpp"
 
 namespace utilities {
@@ -92,19 +93,6 @@ config::InstallationSettings settingsOf(const std::vector<common::TableField>& f
   return settings;
 }
 
-// The directories of a DOS directory that are missing, outermost first:
-// "PEOPLE\DIET\" gives "PEOPLE" and "PEOPLE\DIET" when neither is there.
-std::vector<std::string> directoriesToMake(platform::Pc& pc, const std::string& directory) {
-  std::vector<std::string> missing;
-  for (std::size_t end = directory.find('\\'); end != std::string::npos;
-       end = directory.find('\\', end + 1)) {
-    const std::string step = directory.substr(0, end);
-    if (step.empty() || step.back() == ':') continue;  // a root
-    if (!pc.directoryExists(step)) missing.push_back(step);
-  }
-  return missing;
-}
-
 }  // namespace
 
 void Nm2Cnf::initializeConfiguration() {
@@ -138,8 +126,8 @@ void Nm2Cnf::initializeConfiguration() {
   }
 
   // What will be made, then the question.
-  std::vector<std::string> toMake = directoriesToMake(pc, fields[kPeople].value);
-  for (const std::string& food : directoriesToMake(pc, fields[kFood].value)) {
+  std::vector<std::string> toMake = missingLevels(pc, fields[kPeople].value);
+  for (const std::string& food : missingLevels(pc, fields[kFood].value)) {
     if (std::find(toMake.begin(), toMake.end(), food) == toMake.end()) toMake.push_back(food);
   }
   if (!toMake.empty()) {
@@ -154,12 +142,8 @@ void Nm2Cnf::initializeConfiguration() {
   const config::InstallationSettings settings = settingsOf(fields);
   bool personnelWritten = false;
   const bool written = writeUnderLock([&] {
-    for (const std::string& directory : directoriesToMake(pc, peopleDir)) {
-      if (!pc.makeDirectory(directory)) return false;
-    }
-    for (const std::string& directory : directoriesToMake(pc, fields[kFood].value)) {
-      if (!pc.makeDirectory(directory)) return false;
-    }
+    MadeDirectories made(pc);
+    if (!made.make(peopleDir) || !made.make(fields[kFood].value)) return false;
     // The master password and the protection of the configuration there
     // stay as they are.
     config::ConfigurationFile file;
@@ -181,7 +165,9 @@ void Nm2Cnf::initializeConfiguration() {
     const std::string personnelFile = peopleDir + std::string(formats::personnel::kFileName);
     personnelWritten = !pc.fileExists(personnelFile);
     if (personnelWritten) writes.push_back({personnelFile, emptyPersonnel});
-    return pc.writeFiles(writes);
+    if (!pc.writeFiles(writes)) return false;
+    made.keep();
+    return true;
   });
   if (!written) return;
   readInstallation();

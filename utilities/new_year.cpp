@@ -15,6 +15,7 @@
 #include "formats/record_bytes.hpp"
 #include "platform/number_form.hpp"
 #include "utilities/archive.hpp"
+#include "utilities/made_directories.hpp"
 #include "utilities/nm2_cnf.hpp"
 
 namespace utilities {
@@ -147,11 +148,11 @@ bool Nm2Cnf::writeNewYear(const std::vector<std::string>& bases, int year) {
   std::vector<std::string> nowBases;
   for (const YearFile& file : now) nowBases.push_back(file.base);
   if (nowBases != bases) {
-    menuMessage =
-        "The personnel file was changed by another program meanwhile: nothing was written";
+    menuMessage = "Another program changed the personnel file meanwhile: nothing was written";
     return false;
   }
 
+  MadeDirectories made(pc);
   std::vector<DataFileImage> images;
   std::vector<std::string> paths;
   std::vector<platform::FileMove> moves;
@@ -162,7 +163,7 @@ bool Nm2Cnf::writeNewYear(const std::vector<std::string>& bases, int year) {
     const std::string archive = yearArchive(common.peopleDir, file.year.value_or(year - 1));
     const std::optional<std::vector<std::string>> names = filesOfPerson(file.base);
     if (!names) return false;
-    if (!names->empty() && !makeArchiveDirectory(pc, archive)) return false;
+    if (!names->empty() && !made.make(archive)) return false;
     for (const std::string& name : *names) {
       if (pc.fileExists(archive + name)) {
         menuMessage = archive + name + " is there already: nothing was changed";
@@ -175,7 +176,9 @@ bool Nm2Cnf::writeNewYear(const std::vector<std::string>& bases, int year) {
   }
   std::vector<platform::FileWrite> writes;
   for (std::size_t i = 0; i < images.size(); ++i) writes.push_back({paths[i], images[i].bytes()});
-  return pc.writeFiles(writes, moves);
+  if (!pc.writeFiles(writes, moves)) return false;
+  made.keep();
+  return true;
 }
 
 }  // namespace utilities

@@ -86,8 +86,7 @@ void Nm2Cnf::addPerson() {
     std::optional<PersonnelImage> now = readPersonnelImage();
     if (!now) return false;
     if (now->full() || now->recordOfDataFile(person.dataFile)) {
-      menuMessage =
-          "The personnel file was changed by another program meanwhile: nothing was written";
+      menuMessage = "Another program changed the personnel file meanwhile: nothing was written";
       return false;
     }
     record = now->addPerson(person);

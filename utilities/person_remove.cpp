@@ -8,6 +8,7 @@
 
 #include "formats/record_bytes.hpp"
 #include "utilities/archive.hpp"
+#include "utilities/made_directories.hpp"
 #include "utilities/nm2_cnf.hpp"
 
 namespace utilities {
@@ -36,6 +37,7 @@ void Nm2Cnf::removePerson() {
   bool wasDefault = false;
   std::vector<std::string> archived;
   const bool written = writeUnderLock([&] {
+    MadeDirectories made(pc);
     std::optional<PersonnelImage> people = readPersonnelImage();
     if (!people || !samePerson(*people, chosen->record, chosen->person)) return false;
     people->removePerson(chosen->record);
@@ -48,7 +50,7 @@ void Nm2Cnf::removePerson() {
     }
     std::vector<platform::FileMove> moves;
     if (files && !files->empty()) {
-      if (!makeArchiveDirectory(pc, archive)) return false;
+      if (!made.make(archive)) return false;
       for (const std::string& file : *files) {
         if (pc.fileExists(archive + file)) {
           menuMessage = archive + file +
@@ -72,6 +74,7 @@ void Nm2Cnf::removePerson() {
       writes.push_back({std::string(formats::config::kFileName), configurationBytes});
     }
     if (!pc.writeFiles(writes, moves)) return false;
+    made.keep();
     if (files) archived = *files;
     return true;
   });

@@ -119,19 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadDayValue{"NoDigits", "-", "Not a number: type digits"}),
     [](const auto& p) { return p.param.name; });
 
-// A journal of 1990 with a food entry on today and one on day 5.
+// A journal of 1990 with entered totals on day 5 and today.
 std::string journalWithToday() {
-  journal::Journal diary;
-  diary.year = 1990;
-  for (const int day : {5, kToday}) {
-    journal::TotalsEntry totals;
-    totals.field[4] = 1000;
-    journal::DayHeader header;
-    header.restMetMilli = 1200;  // the MET of waking rest
-    diary.days.push_back({day, header, {totals}});
-  }
-  const std::vector<std::uint8_t> bytes = journal::encodeJournal(diary);
-  return {bytes.begin(), bytes.end()};
+  return journalOfDays({5, kToday});
 }
 
 TEST(DayValues, AsksBeforeReplacingTheDiarysEntriesAndTakesThemOut) {

@@ -8,11 +8,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "common/common_module.hpp"
+#include "formats/journal_file.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
 #include "tests/support/installation_fixture.hpp"
@@ -66,6 +68,37 @@ inline DataFile johnsData() {
   for (int k = 1; k <= 24; ++k) data.field(367, k, 100 + k).field(371, k, 200 + k);
   data.version("VERSION 2.3A1990");
   return data;
+}
+
+// A journal of 1990 with one entry, entered totals, on each of the days.
+inline std::string journalOfDays(std::initializer_list<int> days) {
+  namespace journal = formats::journal;
+  journal::Journal diary;
+  diary.year = 1990;
+  for (const int day : days) {
+    journal::TotalsEntry totals;
+    totals.field[4] = 1000;
+    journal::DayHeader header;
+    header.restMetMilli = 1200;  // the MET of waking rest
+    diary.days.push_back({day, header, {totals}});
+  }
+  const std::vector<std::uint8_t> bytes = journal::encodeJournal(diary);
+  return {bytes.begin(), bytes.end()};
+}
+
+// The standard installation in `dir`: NUMO as a program file, the
+// configuration, John (the default person, password SECRET, a data file of
+// 1990) and Mary (no password, a data file without a year).
+inline void installStandardFiles(const test_support::TempDir& dir,
+                                 const Configuration& config = {}) {
+  dir.write("NUMO.EXE", "");
+  dir.write(kConfigFile, test_support::configurationBytes(config));
+  dir.write(kPersonnelFile,
+            personnelBytes("3", test_support::kCurrentVersion,
+                           {{"John", "Smith", std::string(kStoredSecret), "JOHN"},
+                            {"Mary", "Jones", std::string(kStoredBlanks), "MARY"}}));
+  dir.write(kJohnsFile, johnsData().bytes());
+  dir.write(kMarysFile, DataFile().field(5, 4, 1800).bytes());
 }
 
 // One run of NM2-CNF in a temporary installation: the current directory
