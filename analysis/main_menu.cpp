@@ -124,8 +124,9 @@ bool Nm2Anl::readMainMenuChoice() {
       common.lastTrappedKey = common::TrappedKey::None;
       return false;
     }
-    if (common::key::isKey(mainMenuKey, common::key::kEnter))
+    if (common::key::isKey(mainMenuKey, common::key::kEnter)) {
       mainMenuKey = " " + std::to_string(mainMenuCursor);
+    }
   }
   mainMenuChoice = static_cast<int>(platform::leadingNumber(mainMenuKey));
   return mainMenuChoice >= kFirstMenuItem && mainMenuChoice <= kLastMenuItem;
