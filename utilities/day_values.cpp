@@ -169,8 +169,9 @@ bool Nm2Cnf::journalEntriesOf(const std::string& base, int dayNumber, std::size_
   return common::writeWithErrorLine(common, [&] {
     const std::optional<journal::Journal> diary = readJournal(base);
     if (!diary) return false;
-    if (const journal::Day* day = journal::findDay(*diary, dayNumber))
+    if (const journal::Day* day = journal::findDay(*diary, dayNumber)) {
       entries = day->entries.size();
+    }
     return true;
   });
 }

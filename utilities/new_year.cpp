@@ -98,6 +98,7 @@ void Nm2Cnf::newYear() {
     return;
   }
   std::vector<std::string> bases;
+  bases.reserve(files.size());
   for (const YearFile& file : files) bases.push_back(file.base);
   if (writeUnderLock([&] { return writeNewYear(bases, year); })) {
     menuMessage = "The year " + std::to_string(year) + " is started for " +
@@ -146,6 +147,7 @@ bool Nm2Cnf::writeNewYear(const std::vector<std::string>& bases, int year) {
   std::vector<YearFile> now;
   if (!planNewYear(now)) return false;
   std::vector<std::string> nowBases;
+  nowBases.reserve(now.size());
   for (const YearFile& file : now) nowBases.push_back(file.base);
   if (nowBases != bases) {
     menuMessage = "Another program changed the personnel file meanwhile: nothing was written";

@@ -60,7 +60,7 @@ class Nm2Cnf {
 
   // The whole run: start-up, then the menu until the program ends or
   // starts NUMO (both unwind out of here).
-  void run();
+  [[noreturn]] void run();
 
   common::CommonModule& common;
   platform::Pc& pc;
@@ -78,7 +78,7 @@ class Nm2Cnf {
 
   // ---- Start-up and the menu ----
   void startUp();
-  void utilitiesMenu();
+  [[noreturn]] void utilitiesMenu();
   void drawMenu();
   void runChoice(int choice);
   // Reads the configuration anew into the common module's values.
@@ -174,6 +174,6 @@ class Nm2Cnf {
 };
 
 // The program's entry on the emulated PC.
-void nm2CnfMain(platform::Pc& pc);
+[[noreturn]] void nm2CnfMain(platform::Pc& pc);
 
 }  // namespace utilities

@@ -40,8 +40,11 @@ TEST(NewYear, ArchivesZeroesAndSetsTheYearForEveryPerson) {
 
   const std::string now = run.read(kJohnsFile);
   ASSERT_EQ(now.size(), 372u * 60);
-  EXPECT_EQ(now.substr(0, 366 * 60), std::string(366 * 60, '\0'));
-  EXPECT_EQ(now.substr(366 * 60, 5 * 60), johns.substr(366 * 60, 5 * 60));  // 367-371 kept
+  constexpr std::size_t kDays_bytes = std::size_t{366} * 60;
+  constexpr std::size_t kRequirements_bytes = std::size_t{5} * 60;
+  EXPECT_EQ(now.substr(0, kDays_bytes), std::string(kDays_bytes, '\0'));
+  EXPECT_EQ(now.substr(kDays_bytes, kRequirements_bytes),
+            johns.substr(kDays_bytes, kRequirements_bytes));  // 367-371 kept
   EXPECT_EQ(recordOfFile(run, kJohnsFile, 372).substr(0, 16), "VERSION 2.3A1991");
   EXPECT_EQ(recordOfFile(run, kMarysFile, 372).substr(0, 16), "VERSION 2.3A1991");
   EXPECT_EQ(recordOfFile(run, kMarysFile, 5), std::string(60, '\0'));

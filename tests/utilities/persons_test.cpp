@@ -43,7 +43,8 @@ TEST(AddPerson, PutsThePersonLastWithAnEmptyDataFile) {
             test_support::personRecord({"Paul", "Brown", storedPasswordOf("PW"), "PAUL"}));
   const std::string data = run.read("DIET/PAUL.PRS");
   ASSERT_EQ(data.size(), 372u * 60);
-  EXPECT_EQ(data.substr(0, 371 * 60), std::string(371 * 60, '\0'));
+  constexpr std::size_t kRecords_bytes = std::size_t{371} * 60;
+  EXPECT_EQ(data.substr(0, kRecords_bytes), std::string(kRecords_bytes, '\0'));
   EXPECT_EQ(recordOf(data, 60, 372), "VERSION 2.3A" + std::string(48, ' '));
   EXPECT_EQ(defaultPerson(run), "JOHN    ");  // John stays the default person
 }
@@ -112,6 +113,7 @@ TEST(AddPerson, AFullPersonnelFileTakesNobody) {
   UtilitiesRun run;
   run.installStandard();
   std::vector<Person> hundred;
+  hundred.reserve(100);
   for (int n = 0; n < 100; ++n) {
     hundred.push_back(
         {"P" + std::to_string(n), "", std::string(kStoredBlanks), "P" + std::to_string(n)});
