@@ -10,11 +10,12 @@ namespace utilities {
 namespace {
 namespace colour = common::colour;
 
-constexpr int kWhoseRow = 5;
-constexpr int kFirstPromptRow = 6;
-constexpr int kFirstFieldRow = 7;
-constexpr int kSecondPromptRow = 9;
-constexpr int kSecondFieldRow = 10;
+// Row 5 stays free for what the caller says first.
+constexpr int kWhoseRow = 6;
+constexpr int kFirstPromptRow = 7;
+constexpr int kFirstFieldRow = 8;
+constexpr int kSecondPromptRow = 10;
+constexpr int kSecondFieldRow = 11;
 constexpr std::size_t kRowBlanks = 79;
 // Room the field keeps for what is typed, so that a password is never moved
 // (leaving a copy behind); the field does not stop there, the length is

@@ -30,6 +30,9 @@ TEST(PasswordProtection, AsksForAMasterPasswordFirstWhenThereIsNone) {
   UtilitiesRun run;
   run.installStandard({.masterPassword = std::string(kStoredBlanks)});
   ASSERT_EQ(run.run({"2", "y", "\r"}).kind, Kind::OutOfKeys);
+  EXPECT_EQ(run.row(5),
+            "There is no master password yet.  It opens every person when protection is on.");
+  EXPECT_EQ(run.row(6), "The new password for the master password");
   EXPECT_EQ(run.status(),
             "The master password cannot be empty: Enter alone would open every person");
   run.keys().type("2yopen\ropen\r");
@@ -90,7 +93,7 @@ struct BadPassword {
 class NewPasswordRefused : public ::testing::TestWithParam<BadPassword> {};
 
 // A new password that cannot be kept is named on row 24 and asked for again
-// (at row 7, blanked); nothing is written.
+// (at row 8, blanked); nothing is written.
 TEST_P(NewPasswordRefused, WhereItIsTyped) {
   UtilitiesRun run;
   run.installStandard();
@@ -99,7 +102,7 @@ TEST_P(NewPasswordRefused, WhereItIsTyped) {
   keys.insert(keys.end(), GetParam().typed.begin(), GetParam().typed.end());
   ASSERT_EQ(run.run(keys).kind, Kind::OutOfKeys);
   EXPECT_EQ(run.status(), GetParam().message);
-  EXPECT_EQ(run.row(7), "");
+  EXPECT_EQ(run.row(8), "");
   EXPECT_EQ(run.read(kConfigFile), before);
 }
 
