@@ -29,15 +29,6 @@ constexpr std::array<std::string_view, 4> kRequirementsLines{
     "      nm2-data requirements DIR PERSON FILE.csv",
 };
 
-constexpr std::array<std::string_view, 6> kConfigurationLines{
-    "  In this edition the configuration and the personnel file are written",
-    "  with the data tool. To set up the data directory DIR, then add a person:",
-    "",
-    "      nm2-data init DIR",
-    "      nm2-data person add DIR --first NAME --file BASE",
-    "",
-};
-
 }  // namespace
 
 void diaryMain(platform::Pc& pc) {
@@ -50,10 +41,6 @@ void foodsMain(platform::Pc& pc) {
 
 void requirementsMain(platform::Pc& pc) {
   runStandIn(pc, {" Determine Your Daily Requirements", kRequirementsLines});
-}
-
-void configurationMain(platform::Pc& pc) {
-  runStandIn(pc, {"Configure the Programs", kConfigurationLines});
 }
 
 }  // namespace sections
