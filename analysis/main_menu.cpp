@@ -6,6 +6,7 @@
 #include "analysis/nm2_anl.hpp"
 #include "analysis/screen_resolution.hpp"
 #include "common/key_codes.hpp"
+#include "common/section_menu.hpp"
 #include "common/text_colours.hpp"
 #include "platform/number_form.hpp"
 
@@ -123,8 +124,9 @@ bool Nm2Anl::readMainMenuChoice() {
       common.lastTrappedKey = common::TrappedKey::None;
       return false;
     }
-    if (common::key::isKey(mainMenuKey, common::key::kEnter))
+    if (common::key::isKey(mainMenuKey, common::key::kEnter)) {
       mainMenuKey = " " + std::to_string(mainMenuCursor);
+    }
   }
   mainMenuChoice = static_cast<int>(platform::leadingNumber(mainMenuKey));
   return mainMenuChoice >= kFirstMenuItem && mainMenuChoice <= kLastMenuItem;
@@ -133,7 +135,7 @@ bool Nm2Anl::readMainMenuChoice() {
 void Nm2Anl::runMainMenuChoice() {
   pc.cls();
   common::trapOn(pc, common::KeyTrap::F10);
-  if (mainMenuChoice == item::kReturnToMainMenu) returnToCentralMenu();
+  if (mainMenuChoice == item::kReturnToMainMenu) common::returnToCentralMenu(common);
   if (mainMenuChoice > item::kDifferentPerson && !personIsWorked()) return;
   switch (mainMenuChoice) {
     case item::kDifferentPerson:

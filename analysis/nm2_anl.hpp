@@ -23,7 +23,7 @@ struct ReportInputs;
 
 // The person names that mean nobody can be worked: nobody taken, and a
 // person taken whose data file cannot be used.
-using common::kNoOneSelected;
+inline constexpr std::string_view kNoOneSelected = common::kNoOneSelected;
 inline constexpr std::string_view kNoOneBeingWorked = "N0 ONE BEING WORKED";  // digit zero
 
 // The general-purpose file handle: the personnel file, then the person's
@@ -42,7 +42,7 @@ class Nm2Anl {
 
   // The whole run: start-up, then the main menu until the program ends or
   // starts NUMO (both unwind out of here).
-  void run();
+  [[noreturn]] void run();
 
   common::CommonModule& common;
   platform::Pc& pc;
@@ -83,7 +83,9 @@ class Nm2Anl {
 
   // ---- Start-up and main menu ----
   void startUp();
-  void mainMenu();
+  // Draws the menu and runs the items chosen, until an item or Ctrl-C ends
+  // the program or starts NUMO.
+  [[noreturn]] void mainMenu();
   void drawMainMenu();
   // Reads keys until a choice is made; false when the menu is to be drawn
   // again first (F2).
@@ -91,7 +93,6 @@ class Nm2Anl {
   void runMainMenuChoice();
   void moveMainMenuHighlight();
   void toggleResolution();
-  [[noreturn]] void returnToCentralMenu();
   // Items 2 to 7 need a person whose data file is open.
   bool personIsWorked() const;
   void showTitle();
@@ -129,6 +130,6 @@ class Nm2Anl {
 };
 
 // The program's entry on the emulated PC.
-void nm2AnlMain(platform::Pc& pc);
+[[noreturn]] void nm2AnlMain(platform::Pc& pc);
 
 }  // namespace analysis

@@ -6,19 +6,19 @@
 #include "analysis/main_menu_texts.hpp"
 #include "analysis/nm2_anl.hpp"
 #include "analysis/screen_resolution.hpp"
+#include "common/section_menu.hpp"
 #include "common/text_colours.hpp"
 #include "formats/version.hpp"
 
 namespace analysis {
 namespace {
 namespace colour = common::colour;
-constexpr std::string_view kMenuProgram = "NUMO.EXE";
 }  // namespace
 
 void Nm2Anl::startUp() {
   // The names and the item count the run works with.
   common.versionText = std::string(formats::kVersionText);
-  common.menuProgram = std::string(kMenuProgram);
+  common.menuProgram = std::string(common::kMenuProgramFile);
   itemCount = formats::person_data::kItemCount;
 
   // Calendar tables (this clears the screen) and the keys.
@@ -40,11 +40,11 @@ void Nm2Anl::startUp() {
   // Without a current configuration NM2-ANL goes back to NUMO.
   if (!common.configFound) {
     pc.printLine(" no Configuration file");
-    returnToCentralMenu();
+    common::returnToCentralMenu(common);
   }
   if (!common.configCurrent) {
     pc.printLine(" Configuration file is non current version");
-    returnToCentralMenu();
+    common::returnToCentralMenu(common);
   }
 
   // The base of the day numbers is fixed from today's date, which is

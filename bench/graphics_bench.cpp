@@ -12,7 +12,6 @@ namespace {
 
 using platform::GraphicsMethod;
 using platform::GraphicsScreen;
-using platform::Point;
 using platform::TextScreen;
 
 constexpr int kDays = 150;  // five months: short enough for the weekly lines

@@ -38,11 +38,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -155,13 +157,12 @@ class Probe {
 
   bool start(const char* path) {
     // The program is named before the change of directory.
-    char* resolved = ::realpath(path, nullptr);
-    if (resolved == nullptr) {
-      std::perror(path);
+    std::error_code error;
+    const std::string program = std::filesystem::canonical(path, error).string();
+    if (error) {
+      std::fprintf(stderr, "%s: %s\n", path, error.message().c_str());
       return false;
     }
-    const std::string program = resolved;
-    std::free(resolved);
     winsize size{};
     size.ws_col = kColumns;
     size.ws_row = kRows;

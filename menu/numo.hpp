@@ -18,7 +18,7 @@ class Numo {
 
   // The whole run: start-up, then the central menu until the program ends
   // or starts a section (both unwind out of here).
-  void run();
+  [[noreturn]] void run();
 
   platform::Pc& pc;
   common::CommonModule common;
@@ -54,7 +54,7 @@ class Numo {
 };
 
 // The program's entry on the emulated PC.
-void numoMain(platform::Pc& pc);
+[[noreturn]] void numoMain(platform::Pc& pc);
 
 // Where the loading screen shows a section title: 36 less half its length,
 // halves going to the even neighbour.

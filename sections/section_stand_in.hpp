@@ -19,12 +19,12 @@ struct StandIn {
 
 // Shows the stand-in's screen, waits for a key (Ctrl-C ends the program)
 // and starts NUMO; ends with a message when NUMO cannot be found.
-void runStandIn(platform::Pc& pc, const StandIn& standIn);
+[[noreturn]] void runStandIn(platform::Pc& pc, const StandIn& standIn);
 
 // The four sections.
-void diaryMain(platform::Pc& pc);
-void foodsMain(platform::Pc& pc);
-void requirementsMain(platform::Pc& pc);
-void configurationMain(platform::Pc& pc);
+[[noreturn]] void diaryMain(platform::Pc& pc);
+[[noreturn]] void foodsMain(platform::Pc& pc);
+[[noreturn]] void requirementsMain(platform::Pc& pc);
+[[noreturn]] void configurationMain(platform::Pc& pc);
 
 }  // namespace sections

@@ -16,10 +16,10 @@ constexpr std::array<std::string_view, 4> kDiaryLines{
 };
 
 constexpr std::array<std::string_view, 4> kFoodsLines{
-    "  In this edition the food values come with the day records: the data",
-    "  tool takes them in when it imports a person's days from a CSV file.",
+    "  In this edition the food files are written with the data tool: write",
+    "  the foods into a CSV file (as foods export writes it), then run",
     "",
-    "      nm2-data import DIR PERSON FILE.csv",
+    "      nm2-data foods add-csv DIR FILE.csv",
 };
 
 constexpr std::array<std::string_view, 4> kRequirementsLines{

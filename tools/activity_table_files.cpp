@@ -2,6 +2,7 @@
 
 #include "formats/activity_table.hpp"
 #include "formats/file_damage.hpp"
+#include "tools/diary_file_reads.hpp"
 #include "tools/host_files.hpp"
 #include "tools/shared_data.hpp"
 #include "tools/tool_error.hpp"
@@ -29,7 +30,7 @@ ActivityTablePlan planActivityTable(const Installation& installation, const Conf
     throw DataError("the shipped activity table " + shipped.string() +
                     " is missing: NUMOLOG is not installed completely");
   }
-  auto bytes = readWholeHostFile(shipped);
+  auto bytes = readDiaryFile(shipped, activityTableLimitBytes());
   try {
     static_cast<void>(formats::activities::decodeActivityTable(bytes));
   } catch (const formats::DamagedFile& damage) {

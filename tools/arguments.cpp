@@ -76,7 +76,9 @@ std::optional<std::string> Arguments::value(std::string_view name) const {
 
 std::vector<std::string> Arguments::values(std::string_view name) const {
   const auto found = values_.find(name);
-  if (found == values_.end()) return {};
+  if (found == values_.end()) {
+    return {};
+  }
   return found->second;
 }
 

@@ -32,14 +32,24 @@ std::optional<long double> parseDecimalNumber(std::string_view text) {
       point = true;
       continue;
     }
-    if (!isDigit(c)) return std::nullopt;
+    if (!isDigit(c)) {
+      return std::nullopt;
+    }
     anyDigit = true;
-    if (significant > 0 || c != '0') ++significant;
-    if (significant > kMaxSignificantDigits) return std::nullopt;
+    if (significant > 0 || c != '0') {
+      ++significant;
+    }
+    if (significant > kMaxSignificantDigits) {
+      return std::nullopt;
+    }
     mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-    if (point) ++fractionDigits;
+    if (point) {
+      ++fractionDigits;
+    }
   }
-  if (!anyDigit) return std::nullopt;
+  if (!anyDigit) {
+    return std::nullopt;
+  }
   const long double value =
       static_cast<long double>(mantissa) / std::pow(kTen, static_cast<long double>(fractionDigits));
   return negative ? -value : value;
@@ -47,7 +57,9 @@ std::optional<long double> parseDecimalNumber(std::string_view text) {
 
 RoundedNumber roundedHalfToEven(long double value) {
   const long double nearest = std::round(value);
-  if (std::fabs(value - nearest) <= kSnap) return {nearest, false};
+  if (std::fabs(value - nearest) <= kSnap) {
+    return {nearest, false};
+  }
   const long double below = std::floor(value);
   if (std::fabs(value - below - kHalf) <= kSnap) {
     // A half: to the even one of its two neighbours.

@@ -57,8 +57,8 @@ void requireReadable(const nutrition::FoodCatalogue& catalogue) {
 
 class FoodAdder {
  public:
-  FoodAdder(nutrition::FoodCatalogue& catalogue, const std::string& source)
-      : catalogue_(catalogue), problems_(source) {}
+  FoodAdder(nutrition::FoodCatalogue& catalogue, ProblemList& problems)
+      : catalogue_(catalogue), problems_(problems) {}
 
   // The numbers of the files that changed.
   std::vector<int> add(std::vector<FoodCsvRow> rows) {
@@ -83,6 +83,9 @@ class FoodAdder {
         problems_.at(row.line, row.fileColumn, "file",
                      food::fileName(row.file) + " would hold more than 99 foods");
         continue;
+      }
+      if (row.file == 0) {
+        continue;  // its file is wrong, and named already
       }
       if (!row.numberGiven) {
         row.food.number = next++;
@@ -118,13 +121,14 @@ class FoodAdder {
   }
 
   nutrition::FoodCatalogue& catalogue_;
-  ProblemList problems_;
+  ProblemList& problems_;
 };
 
 int runFoodsAddCsv(const Arguments& args, ToolEnvironment& env) {
   args.expectPositionals({"DIR", "FILE.csv"});
   const std::string& csvPath = args.positionals()[1];
-  auto rows = readFoodCsv(readText(csvPath), csvPath);
+  ProblemList problems(csvPath);
+  auto rows = readFoodCsv(readText(csvPath), problems);
   const Installation installation(args.positionals()[0], env.settings);
   const Configuration configuration = readConfiguration(installation);
   const FoodDirectory directory(installation, configuration);
@@ -132,7 +136,7 @@ int runFoodsAddCsv(const Arguments& args, ToolEnvironment& env) {
   requireReadable(catalogue);
 
   const std::size_t added = rows.size();
-  std::vector<int> changed = FoodAdder(catalogue, csvPath).add(std::move(rows));
+  std::vector<int> changed = FoodAdder(catalogue, problems).add(std::move(rows));
   const auto recipes = nutrition::updateRecipes(catalogue);
   changed.insert(changed.end(), recipes.changedFiles.begin(), recipes.changedFiles.end());
   std::sort(changed.begin(), changed.end());

@@ -218,7 +218,7 @@ const Command& importCommand() {
   static const std::string help = importHelp();
   static const Command command{
       "import",
-      "read day records from CSV (or a tracker's export) into a person's data file",
+      "read day records from CSV, or a tracker's export, into a person's file",
       help,
       {{"map"}, {"force", "round", "ignore-unknown", "add-rows"}},
       runImport};

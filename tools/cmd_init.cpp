@@ -1,5 +1,7 @@
-// nm2-data init: a new configuration and an empty personnel file.
+// nm2-data init: a new configuration, an empty personnel file and the
+// starter food files.
 #include <filesystem>
+#include <system_error>
 
 #include "formats/password.hpp"
 #include "formats/version.hpp"
@@ -76,7 +78,8 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
 
   // A configuration that may not be replaced is refused before the master
   // password is asked for (and again under the lock).
-  if (std::filesystem::is_directory(args.positionals()[0])) {
+  std::error_code notThere;
+  if (std::filesystem::is_directory(args.positionals()[0], notThere)) {
     const Installation existingInstallation(args.positionals()[0], env.settings);
     requireWritable(existingInstallation.placeForWriting(formats::config::kFileName), existing);
   }
@@ -128,7 +131,7 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
 const Command& initCommand() {
   static const Command command{
       "init",
-      "write a new configuration and an empty personnel file",
+      "write a new configuration, an empty personnel file and the starter foods",
       kHelp,
       {{"people-dir", "food-dir", "protection", "default-person"}, {"force"}},
       runInit};

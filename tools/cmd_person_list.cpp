@@ -22,6 +22,7 @@ password. Nothing is asked for and nothing is written.
 exit status: 0 listed, 1 an error, 2 a wrong command line.
 )";
 
+constexpr std::size_t kNumberColumn_chars = 3;
 constexpr std::size_t kNameColumn_chars = 30;
 constexpr std::size_t kFileColumn_chars = 10;
 constexpr std::size_t kYearColumn_chars = 9;
@@ -65,12 +66,14 @@ int runPersonList(const Arguments& args, ToolEnvironment& env) {
     std::string flags;
     if (person.dataFile == config.person.defaultPerson) flags = "default, ";
     flags += person.storedPassword == noPassword ? "no password" : "password";
-    std::string number = std::to_string(n);
-    number.insert(0, number.size() < 3 ? 3 - number.size() : 0, ' ');
-    env.out << printable(number + "  " + column(fullNameOf(person), kNameColumn_chars) +
-                         column(formats::trimRight(person.dataFile), kFileColumn_chars) +
-                         column(yearOf(installation, config, person), kYearColumn_chars) + flags)
-            << '\n';
+    std::string line = std::to_string(n);
+    line.insert(0, line.size() < kNumberColumn_chars ? kNumberColumn_chars - line.size() : 0, ' ');
+    line += "  ";
+    line += column(fullNameOf(person), kNameColumn_chars);
+    line += column(formats::trimRight(person.dataFile), kFileColumn_chars);
+    line += column(yearOf(installation, config, person), kYearColumn_chars);
+    line += flags;
+    env.out << printable(line) << '\n';
   }
   const long persons = people.recordCount - 1;
   if (persons == 0) {

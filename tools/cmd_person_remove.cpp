@@ -142,8 +142,11 @@ Removal planRemoval(const Installation& installation, const std::string& dataFil
     const std::string archived = archiveDir + name;
     const auto found = installation.resolve(archived);
     if (found.exists) {
-      throw DataError(archived + " exists already (an earlier person of the data file " + dataFile +
-                      "): move it away first; nothing was changed");
+      std::string message = archived;
+      message += " exists already (an earlier person of the data file ";
+      message += dataFile;
+      message += "): move it away first; nothing was changed";
+      throw DataError(message);
     }
     plan.moves.push_back({file, installation.placeForWriting(archived)});
     plan.archived.push_back(peopleDir + name);

@@ -124,7 +124,9 @@ constexpr std::array kSpellings = std::to_array<ColumnSpelling>({
 
 std::optional<ColumnSpelling> spellingOf(std::string_view words) {
   for (const ColumnSpelling& spelling : kSpellings) {
-    if (spelling.words == words) return spelling;
+    if (spelling.words == words) {
+      return spelling;
+    }
   }
   return std::nullopt;
 }

@@ -101,7 +101,9 @@ constexpr std::array kGramFields{5, 6, 7, 8, 9, 11, 22};
 
 std::optional<HeaderUnit> headerUnitOf(std::string_view spelling) {
   for (const UnitSpelling& entry : kUnitSpellings) {
-    if (entry.spelling == spelling) return entry.unit;
+    if (entry.spelling == spelling) {
+      return entry.unit;
+    }
   }
   return std::nullopt;
 }
@@ -116,8 +118,12 @@ ItemUnit itemUnitOf(int field, formats::config::WeightUnit weightUnit) {
     return weightUnit == formats::config::WeightUnit::Kilograms ? ItemUnit::Kilograms
                                                                 : ItemUnit::Pounds;
   }
-  if (field == kVitaminA) return ItemUnit::VitaminAUnits;
-  if (field == kVitaminD) return ItemUnit::VitaminDUnits;
+  if (field == kVitaminA) {
+    return ItemUnit::VitaminAUnits;
+  }
+  if (field == kVitaminD) {
+    return ItemUnit::VitaminDUnits;
+  }
   if (std::find(kGramFields.begin(), kGramFields.end(), field) != kGramFields.end()) {
     return ItemUnit::Grams;
   }
@@ -149,9 +155,13 @@ std::string normalisedUnit(std::string_view unit) {
 
 std::optional<long double> unitFactor(ItemUnit itemUnit, std::string_view headerUnit) {
   const std::optional<HeaderUnit> unit = headerUnitOf(headerUnit);
-  if (!unit) return std::nullopt;
+  if (!unit) {
+    return std::nullopt;
+  }
   for (const Conversion& conversion : kConversions) {
-    if (conversion.item == itemUnit && conversion.header == *unit) return conversion.factor;
+    if (conversion.item == itemUnit && conversion.header == *unit) {
+      return conversion.factor;
+    }
   }
   return std::nullopt;
 }

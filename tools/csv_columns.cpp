@@ -38,7 +38,9 @@ struct Resolution {
 long double headerUnitFactor(std::string_view header, int field,
                              formats::config::WeightUnit weightUnit) {
   const auto parts = splitLastGroup(header);
-  if (!parts) return 1;
+  if (!parts) {
+    return 1;
+  }
   return unitFactor(itemUnitOf(field, weightUnit), normalisedUnit(parts->unit)).value_or(1);
 }
 
@@ -67,7 +69,9 @@ Resolution trackerColumn(std::string_view header, formats::config::WeightUnit we
   const bool groupHoldsWords = parts && !headerWords(parts->unit).empty();
   if (!parts || groupHoldsWords) {
     if (const auto spelling = spellingOf(headerWords(header))) {
-      if (!spelling->unitNeeded) return {spelling->field, 1, ""};
+      if (!spelling->unitNeeded) {
+        return {spelling->field, 1, ""};
+      }
       return {spelling->field, 1,
               "the header gives no unit (some trackers give percent of a daily value here): "
               "name it, as in \"" +
@@ -91,15 +95,21 @@ Resolution trackerColumn(std::string_view header, formats::config::WeightUnit we
 std::optional<int> ownField(std::string_view header, ItemNames names) {
   const auto field =
       names == ItemNames::Requirements ? requirementFieldOfName(header) : itemFieldOfName(header);
-  if (!field || names == ItemNames::Requirements) return field;
+  if (!field || names == ItemNames::Requirements) {
+    return field;
+  }
   const auto spelling = spellingOf(headerWords(header));
-  if (spelling && spelling->unitNeeded && header != itemName(*field, names)) return std::nullopt;
+  if (spelling && spelling->unitNeeded && header != itemName(*field, names)) {
+    return std::nullopt;
+  }
   return field;
 }
 
 const ColumnMapping* mappingOf(std::string_view header, const CsvImportOptions& options) {
   for (const ColumnMapping& mapping : options.mappings) {
-    if (equalsIgnoringCase(trimmed(mapping.header), trimmed(header))) return &mapping;
+    if (equalsIgnoringCase(trimmed(mapping.header), trimmed(header))) {
+      return &mapping;
+    }
   }
   return nullptr;
 }
@@ -113,7 +123,9 @@ class HeaderReader {
   }
 
   ColumnLayout read(std::span<const std::string_view> keyNames) {
-    for (std::size_t i = 0; i < header_.cells.size(); ++i) readCell(i, keyNames);
+    for (std::size_t i = 0; i < header_.cells.size(); ++i) {
+      readCell(i, keyNames);
+    }
     for (const ColumnMapping& mapping : options_.mappings) {
       const bool found = std::any_of(
           header_.cells.begin(), header_.cells.end(),
@@ -125,7 +137,9 @@ class HeaderReader {
     }
     if (!layout_.keyCell) {
       std::string wanted;
-      for (const auto k : keyNames) wanted += (wanted.empty() ? "" : " or ") + std::string(k);
+      for (const auto k : keyNames) {
+        wanted += (wanted.empty() ? "" : " or ") + std::string(k);
+      }
       problems_.atLine(header_.line, "the header names no " + wanted + " column");
     }
     return std::move(layout_);
@@ -169,11 +183,17 @@ class HeaderReader {
 
   Resolution resolve(std::string_view name) const {
     if (const ColumnMapping* mapping = mappingOf(name, options_)) {
-      if (!mapping->field) return {std::nullopt, 1, "", true};
+      if (!mapping->field) {
+        return {std::nullopt, 1, "", true};
+      }
       return {mapping->field, headerUnitFactor(name, *mapping->field, options_.weightUnit), ""};
     }
-    if (const auto own = ownField(name, names_)) return {own, 1, ""};
-    if (names_ == ItemNames::Days) return trackerColumn(name, options_.weightUnit);
+    if (const auto own = ownField(name, names_)) {
+      return {own, 1, ""};
+    }
+    if (names_ == ItemNames::Days) {
+      return trackerColumn(name, options_.weightUnit);
+    }
     return {};
   }
 

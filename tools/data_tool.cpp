@@ -1,11 +1,11 @@
 #include "tools/data_tool.hpp"
 
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <string>
 
+#include "platform/host/descriptor_output.hpp"
 #include "platform/terminal/program_arguments.hpp"
 #include "tools/commands.hpp"
 #include "tools/escaping_stream.hpp"
@@ -88,10 +88,15 @@ const Command* findCommand(const std::vector<std::string>& args, std::size_t& na
 // A command's results are only delivered when they were written: a full
 // disk or a closed pipe on the standard output is an error of its own.
 int checkedOutput(ToolEnvironment& env, std::string_view commandName) {
-  errno = 0;
   env.out.flush();
   if (env.out) return kExitOk;
-  const int error = errno;
+  // The tool's output passes an escaping stream on its way to the descriptor.
+  const std::streambuf* buffer = env.out.rdbuf();
+  if (const auto* escaping = dynamic_cast<const EscapingBuffer*>(buffer)) {
+    buffer = escaping->targetBuffer();
+  }
+  const auto* descriptor = dynamic_cast<const platform::host::DescriptorOutput*>(buffer);
+  const int error = descriptor != nullptr ? descriptor->failure() : 0;
   env.err << kProgram << ' ' << commandName << ": cannot write the standard output"
           << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
   return kExitDataError;

@@ -61,9 +61,13 @@ std::optional<CivilDate> parseUsDate(std::string_view text) {
   const std::string_view day = text.substr(firstSlash + 1, secondSlash - firstSlash - 1);
   const std::string_view year = text.substr(secondSlash + 1);
   const auto allDigits = [](std::string_view part, std::size_t minDigits, std::size_t maxDigits) {
-    if (part.size() < minDigits || part.size() > maxDigits) return false;
+    if (part.size() < minDigits || part.size() > maxDigits) {
+      return false;
+    }
     for (const char c : part) {
-      if (!isDigit(c)) return false;
+      if (!isDigit(c)) {
+        return false;
+      }
     }
     return true;
   };
@@ -72,7 +76,9 @@ std::optional<CivilDate> parseUsDate(std::string_view text) {
     return std::nullopt;
   }
   const CivilDate date{digitsValue(year), digitsValue(month), digitsValue(day)};
-  if (!chronoDate(date).ok()) return std::nullopt;
+  if (!chronoDate(date).ok()) {
+    return std::nullopt;
+  }
   return date;
 }
 

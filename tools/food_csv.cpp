@@ -59,7 +59,7 @@ std::string csvCell(std::string_view text) {
 
 class FoodCsvReader {
  public:
-  explicit FoodCsvReader(const std::string& source) : problems_(source) {}
+  explicit FoodCsvReader(ProblemList& problems) : problems_(problems) {}
 
   std::vector<FoodCsvRow> read(std::string_view text) {
     const CsvTable table = parseCsv(text, problems_);
@@ -73,7 +73,6 @@ class FoodCsvReader {
     for (const CsvRow& row : table.rows) {
       rows.push_back(readRow(row));
     }
-    problems_.raiseIfAny();
     return rows;
   }
 
@@ -111,7 +110,9 @@ class FoodCsvReader {
   FoodCsvRow readRow(const CsvRow& row) {
     FoodCsvRow result;
     result.line = row.line;
-    for (const auto& [index, name] : columns_) {
+    for (const auto& column : columns_) {
+      const std::size_t index = column.first;
+      const ColumnName& name = column.second;
       const std::string_view cell =
           index < row.cells.size() ? std::string_view(row.cells[index]) : std::string_view();
       const auto problem = [&](const std::string& message) {
@@ -203,7 +204,7 @@ class FoodCsvReader {
     return *milli;
   }
 
-  ProblemList problems_;
+  ProblemList& problems_;
   std::vector<std::pair<std::size_t, ColumnName>> columns_;
 };
 
@@ -227,8 +228,8 @@ std::string foodCsvRow(int fileNumber, const food::Food& food) {
   return csvLine(cells);
 }
 
-std::vector<FoodCsvRow> readFoodCsv(std::string_view text, const std::string& source) {
-  return FoodCsvReader(source).read(text);
+std::vector<FoodCsvRow> readFoodCsv(std::string_view text, ProblemList& problems) {
+  return FoodCsvReader(problems).read(text);
 }
 
 }  // namespace tools

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "formats/food_file.hpp"
+#include "tools/problems.hpp"
 
 namespace tools {
 
@@ -29,11 +30,11 @@ struct FoodCsvRow {
 };
 
 // Columns in any order; file, name and serving are required, the others may
-// be left out (an empty value is 0, an empty grams cell a weight not known). Throws
-// DataError naming the line and column of every problem: a file outside
+// be left out (an empty value is 0, an empty grams cell a weight not known).
+// Every problem goes to `problems` with its line and column: a file outside
 // 1-99, a number below 1, a name or serving that is empty, too long or
 // holds characters the PC lacks, a value that is not a number, below 0 or
-// beyond 2147483.647.
-std::vector<FoodCsvRow> readFoodCsv(std::string_view text, const std::string& source);
+// beyond 2147483.647. A header that cannot be read throws DataError at once.
+std::vector<FoodCsvRow> readFoodCsv(std::string_view text, ProblemList& problems);
 
 }  // namespace tools

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tools/csv.hpp"
+#include "tools/food_text.hpp"
 #include "tools/problems.hpp"
 #include "tools/source_servings.hpp"
 #include "tools/text.hpp"
@@ -164,10 +165,17 @@ class SelectionReader {
   }
 
   bool takeTitle(const CsvRow& row, food::FoodFile& file) {
-    const std::string title = cellOf(row, columns_.title);
-    if (title.empty()) {
+    const std::string text = cellOf(row, columns_.title);
+    if (text.empty()) {
       return true;
     }
+    const auto converted = foodTextOfUtf8(text);
+    if (!converted) {
+      problem(row, columns_.title, "title",
+              inQuotes(text) + " holds characters that a food file cannot keep");
+      return false;
+    }
+    const std::string& title = *converted;
     if (title.size() > food::kTitleWidth) {
       problem(row, columns_.title, "title", "a title has at most 60 characters");
       return false;

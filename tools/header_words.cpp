@@ -21,7 +21,9 @@ char lowerOf(char c) {
 // The length of a micro sign at the start of `text`, or 0.
 std::size_t microSignAt(std::string_view text) {
   for (const std::string_view sign : kMicroUtf8) {
-    if (text.substr(0, sign.size()) == sign) return sign.size();
+    if (text.substr(0, sign.size()) == sign) {
+      return sign.size();
+    }
   }
   return !text.empty() && text.front() == kMicroLatin1 ? 1 : 0;
 }
@@ -43,7 +45,9 @@ std::string headerWords(std::string_view header) {
       gap = true;
       continue;
     }
-    if (gap && !words.empty()) words += ' ';
+    if (gap && !words.empty()) {
+      words += ' ';
+    }
     gap = false;
     words += lowerOf(c);
   }
@@ -52,12 +56,18 @@ std::string headerWords(std::string_view header) {
 
 std::optional<HeaderParts> splitLastGroup(std::string_view header) {
   header = trimmed(header);
-  if (header.empty()) return std::nullopt;
+  if (header.empty()) {
+    return std::nullopt;
+  }
   const char close = header.back();
   const char open = close == ')' ? '(' : close == ']' ? '[' : '\0';
-  if (open == '\0') return std::nullopt;
+  if (open == '\0') {
+    return std::nullopt;
+  }
   const auto start = header.rfind(open);
-  if (start == std::string_view::npos || start == 0) return std::nullopt;
+  if (start == std::string_view::npos || start == 0) {
+    return std::nullopt;
+  }
   return HeaderParts{trimmed(header.substr(0, start)),
                      trimmed(header.substr(start + 1, header.size() - start - 2))};
 }

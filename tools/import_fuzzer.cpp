@@ -1,8 +1,13 @@
 // Fuzzes the CSV import of nm2-data: `import` or `requirements` (chosen by
 // the first byte, which also says which of --force, --round,
-// --ignore-unknown and --add-rows are given) of the rest of the input as
-// the CSV file, into a person of a small installation. A run that fails
-// changes nothing, and no run leaves a stray file behind.
+// --ignore-unknown and --add-rows are given and whether the person's data
+// file is a FIFO) of the rest of the input as the CSV file, into a person of
+// a small installation. A run that fails changes nothing, no run leaves a
+// stray file behind, a FIFO is refused without waiting on it, and no message
+// carries a NUL or another control byte.
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +27,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using fuzz_support::require;
+
+// What the first byte of an input asks for.
+constexpr std::uint8_t kRequirementsFlag = 0x01;   // requirements, not import
+constexpr std::uint8_t kForceFlag = 0x02;          // --force
+constexpr std::uint8_t kRoundFlag = 0x04;          // --round
+constexpr std::uint8_t kIgnoreUnknownFlag = 0x08;  // --ignore-unknown
+constexpr std::uint8_t kAddRowsFlag = 0x10;        // --add-rows (import only)
+constexpr std::uint8_t kFifoFlag = 0x20;           // the data file is a FIFO
 
 // Protection is off; adding the person asks for a password all the same,
 // and it is empty.
@@ -61,18 +74,21 @@ struct Installation {
     names = namesIn(directory);
   }
 
-  int run(std::vector<std::string> args) const {
+  int run(std::vector<std::string> args, std::string* said = nullptr) const {
     std::ostringstream out;
     std::ostringstream err;
     EmptyPasswords passwords;
     platform::Settings settings;
     settings.startDirectory = scratch.path();
     tools::ToolEnvironment env{out, err, passwords, settings, tools::CivilDate{2024, 6, 15}};
-    return tools::runDataTool(args, env);
+    const int status = tools::runDataTool(args, env);
+    if (said != nullptr) *said = err.str();
+    return status;
   }
 
   // Puts the person's data file back as person add wrote it.
   void restore() const {
+    fs::remove(dataFile);
     std::ofstream out(dataFile, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(emptyData.data()),
               static_cast<std::streamsize>(emptyData.size()));
@@ -87,19 +103,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t mode = data[0];
   installation.restore();
   installation.scratch.write("input.csv", fuzz_support::bytesOf(data + 1, size - 1));
+  const bool fifo = (mode & kFifoFlag) != 0;
+  if (fifo) {
+    fs::remove(installation.dataFile);
+    require(::mkfifo(installation.dataFile.c_str(), 0644) == 0, "the FIFO is made");
+  }
 
-  std::vector<std::string> args{(mode & 1) != 0 ? "requirements" : "import",
+  std::vector<std::string> args{(mode & kRequirementsFlag) != 0 ? "requirements" : "import",
                                 installation.directory.string(), "jsmith",
                                 installation.csvFile.string()};
-  const bool import = (mode & 1) == 0;
-  if ((mode & 2) != 0) args.emplace_back("--force");
-  if ((mode & 4) != 0) args.emplace_back("--round");
-  if ((mode & 8) != 0) args.emplace_back("--ignore-unknown");
-  if ((mode & 16) != 0 && import) args.emplace_back("--add-rows");
-  const int status = installation.run(args);
+  const bool import = (mode & kRequirementsFlag) == 0;
+  if ((mode & kForceFlag) != 0) args.emplace_back("--force");
+  if ((mode & kRoundFlag) != 0) args.emplace_back("--round");
+  if ((mode & kIgnoreUnknownFlag) != 0) args.emplace_back("--ignore-unknown");
+  if ((mode & kAddRowsFlag) != 0 && import) args.emplace_back("--add-rows");
+  std::string said;
+  const int status = installation.run(args, &said);
 
   require(status == tools::kExitOk || status == tools::kExitDataError,
           "a CSV file is imported or refused as data");
+  require(std::none_of(said.begin(), said.end(),
+                       [](char c) {
+                         const auto code = static_cast<unsigned char>(c);
+                         return (code < ' ' && c != '\n') || code == 0x7F;
+                       }),
+          "no message carries a NUL or another control byte");
+  if (fifo) {
+    require(status == tools::kExitDataError, "a FIFO in place of the data file is refused");
+    require(fs::is_fifo(installation.dataFile), "the FIFO is left as it was");
+    return 0;
+  }
   const std::vector<std::uint8_t> after = fileBytes(installation.dataFile);
   require(after.size() == installation.emptyData.size(), "the data file keeps its size");
   if (status != tools::kExitOk) {

@@ -18,7 +18,9 @@ ColumnMapping mappingValue(std::string_view text, ItemNames names) {
   }
   const std::string_view item = trimmed(text.substr(equals + 1));
   ColumnMapping mapping{std::string(trimmed(text.substr(0, equals))), std::nullopt};
-  if (equalsIgnoringCase(item, kSkip)) return mapping;
+  if (equalsIgnoringCase(item, kSkip)) {
+    return mapping;
+  }
   mapping.field =
       names == ItemNames::Requirements ? requirementFieldOfName(item) : itemFieldOfName(item);
   if (!mapping.field) {
@@ -44,14 +46,18 @@ CsvImportOptions importOptions(const Arguments& args, ItemNames names,
 }
 
 std::string roundingNote(const ImportNotes& notes) {
-  if (notes.roundedValues == 0) return "";
+  if (notes.roundedValues == 0) {
+    return "";
+  }
   return " (" + std::to_string(notes.roundedValues) +
          (notes.roundedValues == 1 ? " value" : " values") +
          " rounded to whole numbers, halves to even)";
 }
 
 void reportSkippedColumns(const ImportNotes& notes, std::ostream& err) {
-  if (notes.skippedColumns.empty()) return;
+  if (notes.skippedColumns.empty()) {
+    return;
+  }
   const std::size_t count = notes.skippedColumns.size();
   err << "note: skipped " << count << (count == 1 ? " column" : " columns") << ":";
   for (std::size_t i = 0; i < count; ++i) {

@@ -49,7 +49,9 @@ bool addItems(const CsvRow& row, const ColumnLayout& layout, const CsvImportOpti
   bool good = true;
   for (const ItemCell& item : layout.items) {
     const std::string& cell = row.cells[item.cell];
-    if (cell.empty()) continue;
+    if (cell.empty()) {
+      continue;
+    }
     const auto number = parseDecimalNumber(cell);
     if (!number) {
       problems.at(row.line, columnNumber(item.cell), item.shownName,
@@ -86,7 +88,9 @@ bool roundItems(const ItemSums& sums, const ColumnLayout& layout, const CsvImpor
       good = false;
       continue;
     }
-    if (rounded.changed) ++notes.roundedValues;
+    if (rounded.changed) {
+      ++notes.roundedValues;
+    }
     values[field] = static_cast<std::int16_t>(rounded.value);
   }
   return good;
@@ -100,7 +104,9 @@ bool rowFitsHeader(const CsvRow& row, const ColumnLayout& layout, ProblemList& p
 }
 
 std::optional<CivilDate> parseDate(std::string_view text) {
-  if (const auto iso = parseIsoDate(text)) return iso;
+  if (const auto iso = parseIsoDate(text)) {
+    return iso;
+  }
   return parseUsDate(text);
 }
 
@@ -114,7 +120,9 @@ std::optional<DayKey> readDayKey(const CsvRow& row, const ColumnLayout& layout,
                                  ProblemList& problems) {
   const std::string& cell = row.cells[*layout.keyCell];
   const int column = columnNumber(*layout.keyCell);
-  if (const auto date = parseDate(cell)) return DayKey{dayNumberOf(*date), date->year};
+  if (const auto date = parseDate(cell)) {
+    return DayKey{dayNumberOf(*date), date->year};
+  }
   if (layout.keyName == kDateColumn) {
     problems.at(row.line, column, kDateColumn,
                 inQuotes(cell) + " is not a date (YYYY-MM-DD or MM/DD/YYYY)");
@@ -147,13 +155,17 @@ class YearOfDates {
   // False (with the problem noted) when the key's year is another.
   bool take(const DayKey& key, const CsvRow& row, const ColumnLayout& layout,
             ProblemList& problems) {
-    if (!key.year) return true;
+    if (!key.year) {
+      return true;
+    }
     if (!year_) {
       year_ = key.year;
       line_ = row.line;
       return true;
     }
-    if (*year_ == *key.year) return true;
+    if (*year_ == *key.year) {
+      return true;
+    }
     problems.at(row.line, columnNumber(*layout.keyCell), layout.keyName,
                 "the date lies in " + std::to_string(*key.year) + ", line " +
                     std::to_string(line_) + " in " + std::to_string(*year_) +
@@ -186,7 +198,9 @@ DayImport readDayCsv(std::string_view text, const std::string& source,
     const auto key = readDayKey(row, layout, problems);
     ItemSums sums{};
     const bool valuesGood = addItems(row, layout, options, problems, sums);
-    if (!key || !year.take(*key, row, layout, problems)) continue;
+    if (!key || !year.take(*key, row, layout, problems)) {
+      continue;
+    }
     const auto [found, isNew] = days.try_emplace(key->day, DaySums{row.line, {}});
     if (!isNew && !options.addRows) {
       problems.at(row.line, columnNumber(*layout.keyCell), layout.keyName,
@@ -195,7 +209,9 @@ DayImport readDayCsv(std::string_view text, const std::string& source,
                       "; --add-rows adds up the rows of a day)");
       continue;
     }
-    if (!valuesGood) continue;
+    if (!valuesGood) {
+      continue;
+    }
     for (std::size_t field = 1; field <= kItemCount; ++field) {
       found->second.sums[field] += sums[field];
     }
@@ -262,7 +278,9 @@ std::string itemCsvHeader(std::string_view keyColumn) {
 
 std::string requirementCsvHeader() {
   std::vector<std::string> cells{std::string(kKindColumn)};
-  for (const auto& item : kItemColumns) cells.emplace_back(item.requirementName);
+  for (const auto& item : kItemColumns) {
+    cells.emplace_back(item.requirementName);
+  }
   return csvLine(cells);
 }
 

@@ -13,7 +13,9 @@ std::optional<int> itemFieldOfName(std::string_view name) {
 
 std::optional<int> requirementFieldOfName(std::string_view name) {
   for (const auto& item : kItemColumns) {
-    if (equalsIgnoringCase(item.requirementName, name)) return item.field;
+    if (equalsIgnoringCase(item.requirementName, name)) {
+      return item.field;
+    }
   }
   return itemFieldOfName(name);
 }

@@ -6,7 +6,7 @@
 #include "nutrition/day_record.hpp"
 #include "tools/activity_table_files.hpp"
 #include "tools/dates.hpp"
-#include "tools/host_files.hpp"
+#include "tools/diary_file_reads.hpp"
 #include "tools/items.hpp"
 #include "tools/journal_files.hpp"
 #include "tools/tool_error.hpp"
@@ -100,7 +100,8 @@ void checkActivityTable(const Installation& installation, const Configuration& c
     return;
   }
   try {
-    static_cast<void>(formats::activities::decodeActivityTable(readWholeHostFile(found.path)));
+    static_cast<void>(formats::activities::decodeActivityTable(
+        readDiaryFile(found.path, activityTableLimitBytes())));
   } catch (const formats::DamagedFile& damage) {
     errors.push_back(dosPath + " is damaged: " + damage.what());
   } catch (const DataError& error) {

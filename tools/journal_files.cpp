@@ -2,7 +2,7 @@
 
 #include "formats/file_damage.hpp"
 #include "formats/record_bytes.hpp"
-#include "tools/host_files.hpp"
+#include "tools/diary_file_reads.hpp"
 #include "tools/tool_error.hpp"
 
 namespace tools {
@@ -26,7 +26,8 @@ PersonJournal readJournal(const Installation& installation, const Configuration&
   }
   result.exists = true;
   try {
-    result.journal = formats::journal::decodeJournal(readWholeHostFile(found.path));
+    result.journal =
+        formats::journal::decodeJournal(readDiaryFile(found.path, journalLimitBytes()));
   } catch (const formats::DamagedFile& damage) {
     throw DataError("the journal " + result.dosPath + " is damaged (" + damage.what() +
                     "); it and the day records are left as they are");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/descriptor_output.hpp"
 #include "platform/settings.hpp"
 #include "platform/terminal/core_dumps.hpp"
 #include "tools/data_tool.hpp"
@@ -26,7 +27,11 @@ int main(int argc, char** argv) {
   platform::terminal::disableCoreDumps();
   const std::vector<std::string> args(argv + 1, argv + argc);
   tools::StandardInputPasswords passwords;
-  tools::ToolEnvironment env{std::cout, std::cerr, passwords,
+  // Written through a buffer of our own, so that a failed write keeps its
+  // reason for the message.
+  platform::host::DescriptorOutput standardOutput(platform::host::kStandardOutputFd);
+  std::ostream out(&standardOutput);
+  tools::ToolEnvironment env{out, std::cerr, passwords,
                              platform::Settings::fromEnvironment(argv[0]), systemDate()};
   return tools::runDataTool(args, env);
 }

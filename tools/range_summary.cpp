@@ -51,7 +51,9 @@ std::string tenthsText(std::int64_t sum, std::int64_t days) {
   std::int64_t quotient = scaled / days;
   const std::int64_t remainder = scaled % days;  // the sign of `scaled`
   const std::int64_t twice = 2 * (remainder < 0 ? -remainder : remainder);
-  if (twice > days || (twice == days && quotient % 2 != 0)) quotient += scaled < 0 ? -1 : 1;
+  if (twice > days || (twice == days && quotient % 2 != 0)) {
+    quotient += scaled < 0 ? -1 : 1;
+  }
   const std::int64_t magnitude = quotient < 0 ? -quotient : quotient;
   return std::string(quotient < 0 ? "-" : "") + std::to_string(magnitude / kTenths) + "." +
          std::to_string(magnitude % kTenths);
@@ -66,9 +68,13 @@ std::string rangeSummaryCsv(const RecordImage& data, int fromDay, int toDay) {
   for (int day = fromDay; day <= toDay; ++day) {
     const person_data::FieldRecord record = recordOf(data, day);
     analysis::addDay(rangeAverages, record);
-    if (!holdsEntries(record)) continue;
+    if (!holdsEntries(record)) {
+      continue;
+    }
     ++daysWithEntries;
-    for (std::size_t k = 1; k <= kItemCount; ++k) sums[k] += record.field[k];
+    for (std::size_t k = 1; k <= kItemCount; ++k) {
+      sums[k] += record.field[k];
+    }
   }
   analysis::averageOver(rangeAverages, toDay - fromDay + 1);
 

@@ -127,6 +127,9 @@ class FoodReader {
       }
       if (name != nullptr) {
         food_.name = std::string(trimmed(name->value));
+        if (food_.name.empty()) {
+          problem(*name, "the food has no name");
+        }
       }
     } else if (tag.name == "measure") {
       takeMeasure(tag);

@@ -23,9 +23,13 @@ std::vector<FoodFileWrite> starterFoodWrites(const Installation& installation,
   const fs::path shipped = sharedDataDirectory(settings) / "foods";
   std::map<int, fs::path> starters;
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(shipped, error)) {
-    if (const auto number = food::fileNumberOfName(entry.path().filename().string())) {
-      starters.emplace(*number, entry.path());
+  // Without the directory of the executables (the tool run in-process)
+  // there is no shared data directory to look in.
+  if (!settings.programDirectory.empty()) {
+    for (const auto& entry : fs::directory_iterator(shipped, error)) {
+      if (const auto number = food::fileNumberOfName(entry.path().filename().string())) {
+        starters.emplace(*number, entry.path());
+      }
     }
   }
   if (starters.empty()) {

@@ -63,7 +63,9 @@ void appendEscaped(std::string& out, char c) {
 std::string escapedText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (const char c : text) appendEscaped(out, c);
+  for (const char c : text) {
+    appendEscaped(out, c);
+  }
   return out;
 }
 

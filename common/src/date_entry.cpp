@@ -38,6 +38,7 @@ constexpr int kNumLockHintRow = 21;
 constexpr int kCapsLockHintRow = 20;
 constexpr int kLockHintColumn = 27;
 constexpr int kLastColumn = 79;
+constexpr std::size_t kDayLineWidth = kLastColumn - kInfoColumn + 1;
 
 using colour::ColourPair;
 constexpr ColourPair kNormal{colour::kWhite, colour::kBlack};
@@ -164,7 +165,7 @@ class DateEditor {
     // digits of a longer one behind.
     std::string dayLine =
         "Which is Julian " + platform::numberText(static_cast<float>(dayOfYear(date_)));
-    dayLine.resize(static_cast<std::size_t>(kLastColumn - kInfoColumn + 1), ' ');
+    dayLine.resize(kDayLineWidth, ' ');
     pc_.printLine(dayLine);
 
     pc_.locate(kFieldRow, fieldColumn());

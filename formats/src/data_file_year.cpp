@@ -50,16 +50,14 @@ std::optional<YearRefusal> claimYear(VersionRecord& version, std::optional<int> 
     return YearRefusal{YearRefusal::Reason::UnreadableYear, stored, dayYear.value_or(0)};
   }
   if (!dayYear) return std::nullopt;
+  if (state == YearState::Year) {
+    if (version.year() == dayYear) return std::nullopt;
+    return YearRefusal{YearRefusal::Reason::OtherYear, stored, *dayYear};
+  }
   if (*dayYear < kFirstYear || *dayYear > kLastYear) {
     return YearRefusal{YearRefusal::Reason::YearOutOfRange, stored, *dayYear};
   }
-  if (state == YearState::Blank) {
-    version.setYear(*dayYear);
-    return std::nullopt;
-  }
-  if (version.year() != dayYear) {
-    return YearRefusal{YearRefusal::Reason::OtherYear, stored, *dayYear};
-  }
+  version.setYear(*dayYear);
   return std::nullopt;
 }
 

@@ -50,7 +50,8 @@ std::optional<EntryProblem> problemOf(const FoodEntry& food) {
                                    EntryProblem::AmountTooLarge)) {
     return problem;
   }
-  if (food.servingGramsMilli < 0 || food.servingGramsMilli > kMaxGramsMilli) {
+  if (food.servingGramsMilli < 0 || food.servingGramsMilli > kMaxGramsMilli ||
+      food.foodNumber < 0) {
     return EntryProblem::ValueOutOfRange;
   }
   if (grams && food.servingGramsMilli == 0) {
@@ -95,7 +96,7 @@ std::string_view describe(EntryProblem problem) {
     case EntryProblem::NoName:
       return "the name is empty";
     case EntryProblem::NameTooLong:
-      return "the name is longer than 40 characters";
+      return "the name is longer than 60 characters";
     case EntryProblem::NameHasControlCharacters:
       return "the name holds control characters";
     case EntryProblem::ZeroAmount:

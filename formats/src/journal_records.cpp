@@ -15,9 +15,10 @@ constexpr std::size_t kDayNumber = 0;
 constexpr std::size_t kKind = 2;
 constexpr std::size_t kFlag = 3;  // the unit of a food, the source of a day's resting calories
 constexpr std::size_t kName = 4;
-constexpr std::size_t kFirstNumber = 44;   // amount, minutes, weight; a day's resting calories
-constexpr std::size_t kSecondNumber = 48;  // serving weight, MET; a day's calorie needs
-constexpr std::size_t kValues = 52;        // values per serving; totals; a day's rest MET
+constexpr std::size_t kFirstNumber = 64;   // amount, minutes, weight; a day's resting calories
+constexpr std::size_t kSecondNumber = 68;  // serving weight, MET; a day's calorie needs
+constexpr std::size_t kValues = 72;        // values per serving; totals; a day's rest MET
+constexpr std::size_t kFoodNumber = 156;   // the food's (or recipe's) number in the food files
 constexpr std::size_t kInt32Width = 4;
 constexpr std::size_t kInt16Width = 2;
 
@@ -79,6 +80,7 @@ FoodEntry decodeFood(RecordView record, bool recipe) {
   food.unit = static_cast<AmountUnit>(unit);
   food.amountMilli = numberAt(record, kFirstNumber);
   food.servingGramsMilli = numberAt(record, kSecondNumber);
+  food.foodNumber = int32Field(record, kFoodNumber);
   for (int field = kCaloriesEatenField; field <= kLastNutrientField; ++field) {
     food.perServing.milli[static_cast<std::size_t>(field)] = numberAt(record, valueOffset(field));
   }
@@ -103,6 +105,7 @@ void encodeFood(RecordBuffer bytes, const FoodEntry& food) {
   putTextField(bytes, kName, kNameWidth, food.name);
   putNumber(bytes, kFirstNumber, food.amountMilli);
   putNumber(bytes, kSecondNumber, food.servingGramsMilli);
+  putInt32Field(bytes, kFoodNumber, food.foodNumber);
   for (int field = kCaloriesEatenField; field <= kLastNutrientField; ++field) {
     putNumber(bytes, valueOffset(field), food.perServing.milli[static_cast<std::size_t>(field)]);
   }

@@ -1,6 +1,7 @@
 // The test back end: a key script, a virtual clock, a captured printer.
 #include "platform/headless/headless_backend.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/unwind.hpp"
@@ -14,25 +15,44 @@ constexpr std::chrono::hours kClockOrigin{24};
 
 }  // namespace
 
-// A print job whose text joins printerText() when it is handed over.
+// A print job whose text joins printerText() when it is handed over. It
+// takes the time holdPrinter() set on the virtual clock, from the first
+// look at it on.
 class CapturedJob final : public PrinterJob {
  public:
-  explicit CapturedJob(HeadlessBackend& backend) : backend_(backend) {}
+  explicit CapturedJob(HeadlessBackend& backend) : backend_(backend), hold_(backend.printerHold_) {}
   int write(std::string_view text) override {
     if (backend_.printerWriteError_ != 0) return backend_.printerWriteError_;
     text_ += text;
     return 0;
   }
-  int finish() override {
-    if (backend_.printerWriteError_ != 0) return backend_.printerWriteError_;
+  std::optional<int> advance() override {
+    if (!doneAt_) {
+      doneAt_ = backend_.now_ + hold_;
+    }
+    if (backend_.now_ < *doneAt_) {
+      return std::nullopt;
+    }
+    if (backend_.printerWriteError_ != 0) {
+      return backend_.printerWriteError_;
+    }
     backend_.printerText_ += text_;
     ++backend_.printJobs_;
     return 0;
   }
+  JobWait waitingFor(TimePoint) const override {
+    JobWait wait;
+    wait.lookAgainBy = doneAt_;
+    return wait;
+  }
+  bool textTaken() const override { return backend_.printerTakesText_; }
+  void cancel() override { ++backend_.cancelledJobs_; }
 
  private:
   HeadlessBackend& backend_;
+  std::chrono::milliseconds hold_;
   std::string text_;
+  std::optional<TimePoint> doneAt_;
 };
 
 HeadlessBackend::HeadlessBackend(Options options)
@@ -86,6 +106,31 @@ void HeadlessBackend::readKeys(TimePoint deadline, bool wantKey, std::vector<Key
   if (script_.empty()) throw OutOfKeys{};
   out.push_back(script_.front());
   script_.pop_front();
+}
+
+HeadlessBackend& HeadlessBackend::typeWhilePrinting(std::string_view text) {
+  for (const char c : text) whilePrinting_.push_back(typedKey(static_cast<std::uint8_t>(c)));
+  return *this;
+}
+
+void HeadlessBackend::holdPrinter(std::chrono::milliseconds duration, bool takesText) {
+  printerHold_ = duration;
+  printerTakesText_ = takesText;
+}
+
+void HeadlessBackend::waitForHost(std::span<const HostReadiness>, TimePoint deadline,
+                                  std::vector<KeyEvent>& out) {
+  out.insert(out.end(), typedAhead_.begin(), typedAhead_.end());
+  typedAhead_.clear();
+  if (!whilePrinting_.empty()) {
+    out.insert(out.end(), whilePrinting_.begin(), whilePrinting_.end());
+    whilePrinting_.clear();
+    return;
+  }
+  if (deadline == TimePoint::max()) {
+    throw OutOfKeys{};  // nothing would ever end the wait
+  }
+  now_ = std::max(now_, deadline);
 }
 
 CivilTime HeadlessBackend::wallClock() {

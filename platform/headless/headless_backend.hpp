@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,16 @@ class HeadlessBackend : public Backend {
   int printJobs() const { return printJobs_; }
   void failPrinterOpen(int errorCode) { printerOpenError_ = errorCode; }
   void failPrinterWrite(int errorCode) { printerWriteError_ = errorCode; }
+  // The jobs opened from now on take `duration` of the virtual clock from
+  // their hand-over to their end; `takesText` says whether the printer has
+  // taken their text meanwhile (a command that reads it, or one that does
+  // not read at all).
+  void holdPrinter(std::chrono::milliseconds duration, bool takesText = true);
+  // Keys typed while the program waits for the printer: they arrive at the
+  // first wait for it.
+  HeadlessBackend& typeWhilePrinting(std::string_view text);
+  // The jobs given up (time limit, Ctrl-C, the program unwinding).
+  int cancelledJobs() const { return cancelledJobs_; }
 
   // ---- File writes: the `occurrence`-th time from now that a step of a
   // write is reached (creating the temporary, writing, fsync, rename,
@@ -68,6 +79,8 @@ class HeadlessBackend : public Backend {
   // Backend
   void present(const Frame& frame) override;
   void readKeys(TimePoint deadline, bool wantKey, std::vector<KeyEvent>& out) override;
+  void waitForHost(std::span<const HostReadiness> ready, TimePoint deadline,
+                   std::vector<KeyEvent>& out) override;
   TimePoint now() override { return now_; }
   CivilTime wallClock() override;
   void beep() override;
@@ -90,6 +103,10 @@ class HeadlessBackend : public Backend {
   int printerOpenError_ = 0;
   int printerWriteError_ = 0;
   host::WriteFaults writeFaults_;
+  std::chrono::milliseconds printerHold_{0};
+  bool printerTakesText_ = true;
+  std::deque<KeyEvent> whilePrinting_;
+  int cancelledJobs_ = 0;
   int beeps_ = 0;
   int presents_ = 0;
   std::vector<std::string> events_;

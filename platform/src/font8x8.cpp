@@ -162,7 +162,8 @@ constexpr Glyph parseArt(std::string_view art) {
   for (int r = 0; r < rows; ++r) {
     unsigned bits = 0;
     for (int c = 0; c < width; ++c) {
-      const char dot = art[static_cast<std::size_t>(r * width + c)];
+      const char dot = art[static_cast<std::size_t>(r) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(c)];
       if (dot == '#') {
         bits |= 0x80u >> (left + c);
       } else if (dot != '.') {

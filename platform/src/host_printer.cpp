@@ -1,26 +1,23 @@
 // The printer device of the host: a command that each job is piped to, or a
 // file that each job is appended to.
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "command_process.hpp"
 #include "platform/cp437.hpp"
 #include "platform/dos_error.hpp"
 #include "platform/host/unique_fd.hpp"
 #include "platform/printer.hpp"
-
-extern char** environ;
 
 namespace platform {
 namespace {
@@ -33,37 +30,6 @@ constexpr const char* kShell = "/bin/sh";
 constexpr const char* kDefaultSpooler = "lp";
 constexpr const char* kDefaultPrinterFile = "LPT1.PRN";
 constexpr mode_t kNewFileMode = 0666;  // less the umask
-
-// Blocks SIGPIPE while a write to a pipe may raise it, and takes back a
-// SIGPIPE that the write raised, so that a command that stopped reading
-// ends the job with an error rather than the program.
-class SigpipeGuard {
- public:
-  SigpipeGuard() {
-    sigemptyset(&pipeSignal_);
-    sigaddset(&pipeSignal_, SIGPIPE);
-    sigset_t pending;
-    sigpending(&pending);
-    wasPending_ = sigismember(&pending, SIGPIPE) == 1;
-    pthread_sigmask(SIG_BLOCK, &pipeSignal_, &previous_);
-  }
-  ~SigpipeGuard() {
-    sigset_t pending;
-    sigpending(&pending);
-    if (!wasPending_ && sigismember(&pending, SIGPIPE) == 1) {
-      const timespec noWait{0, 0};
-      sigtimedwait(&pipeSignal_, nullptr, &noWait);
-    }
-    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-  }
-  SigpipeGuard(const SigpipeGuard&) = delete;
-  SigpipeGuard& operator=(const SigpipeGuard&) = delete;
-
- private:
-  sigset_t pipeSignal_{};
-  sigset_t previous_{};
-  bool wasPending_ = false;
-};
 
 // The report as the host's text: the PC characters above 127 (box lines,
 // accented letters) in UTF-8; ASCII, line ends and printer controls stay as
@@ -95,103 +61,99 @@ bool writeAll(int fd, std::string_view text) {
   return true;
 }
 
+// The file is written at once; the job ends with its closing.
 class FileJob final : public PrinterJob {
  public:
   explicit FileJob(UniqueFd fd) : fd_(std::move(fd)) {}
   int write(std::string_view text) override {
     return fd_ && writeAll(fd_.get(), hostText(text)) ? 0 : dos_error::kDeviceIoError;
   }
-  int finish() override {
-    if (!fd_) return dos_error::kDeviceIoError;
+  std::optional<int> advance() override {
+    if (!fd_) {
+      return dos_error::kDeviceIoError;
+    }
     return fd_.reset() == 0 ? 0 : dos_error::kDeviceIoError;
   }
+  JobWait waitingFor(TimePoint) const override { return {}; }
+  bool textTaken() const override { return true; }
+  void cancel() override { fd_.reset(); }
 
  private:
   UniqueFd fd_;
 };
 
-// A child process fed through a pipe on its standard input; the child is
-// always waited for, on finish or when the job is dropped.
+// A command fed through a pipe: the text goes in as the pipe takes it,
+// then the pipe is closed and the command's end is its success or failure.
+// A job dropped before its command ended ends the command's process group.
 class PipeJob final : public PrinterJob {
  public:
-  PipeJob(UniqueFd input, pid_t child) : input_(std::move(input)), child_(child) {}
-  ~PipeJob() override {
-    input_.reset();
-    reap();
-  }
-  PipeJob(const PipeJob&) = delete;
-  PipeJob& operator=(const PipeJob&) = delete;
+  explicit PipeJob(CommandProcess command) : command_(std::move(command)) {}
 
   int write(std::string_view text) override {
-    if (!input_) return dos_error::kDeviceIoError;
-    const SigpipeGuard guard;
-    return writeAll(input_.get(), hostText(text)) ? 0 : dos_error::kDeviceIoError;
+    pending_ += hostText(text);
+    return 0;
   }
-  int finish() override {
-    input_.reset();
-    const std::optional<int> status = reap();
-    const bool succeeded = status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+  std::optional<int> advance() override {
+    feed();
+    const std::optional<int> status = command_.ended();
+    if (!status) {
+      return std::nullopt;
+    }
+    const bool succeeded = !writeFailed_ && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
     return succeeded ? 0 : dos_error::kDeviceIoError;
   }
+  JobWait waitingFor(TimePoint now) const override {
+    JobWait wait;
+    if (command_.exitFd() >= 0) {
+      wait.ready.push_back({command_.exitFd(), false});
+    } else {
+      wait.lookAgainBy = now + kLookInterval_ms;
+    }
+    if (command_.inputOpen()) {
+      wait.ready.push_back({command_.inputFd(), true});
+    }
+    return wait;
+  }
+  bool textTaken() const override { return !command_.inputOpen(); }
+  void cancel() override { command_.endGroup(); }
+  int processGroup() const override { return command_.group(); }
 
  private:
-  std::optional<int> reap() {
-    if (child_ <= 0) return std::nullopt;
-    int status = 0;
-    pid_t done = 0;
-    do {
-      done = ::waitpid(child_, &status, 0);
-    } while (done < 0 && errno == EINTR);
-    child_ = -1;
-    if (done < 0) return std::nullopt;
-    return status;
+  // Without a process descriptor the end of the command is looked for this
+  // often.
+  static constexpr std::chrono::milliseconds kLookInterval_ms{50};
+
+  // Hands the command what its pipe takes now; once all is in (or it
+  // stopped reading), its input ends.
+  void feed() {
+    if (!command_.inputOpen()) {
+      return;
+    }
+    const std::optional<std::size_t> taken =
+        command_.feed(std::string_view(pending_).substr(offset_));
+    if (!taken) {
+      writeFailed_ = true;
+    } else {
+      offset_ += *taken;
+    }
+    if (writeFailed_ || offset_ == pending_.size()) {
+      command_.closeInput();
+    }
   }
 
-  UniqueFd input_;
-  pid_t child_ = -1;
+  CommandProcess command_;
+  std::string pending_;
+  std::size_t offset_ = 0;
+  bool writeFailed_ = false;
 };
 
-// The file actions of posix_spawn, released however the start ends.
-class SpawnActions {
- public:
-  SpawnActions() { ok_ = posix_spawn_file_actions_init(&actions_) == 0; }
-  ~SpawnActions() {
-    if (ok_) posix_spawn_file_actions_destroy(&actions_);
-  }
-  SpawnActions(const SpawnActions&) = delete;
-  SpawnActions& operator=(const SpawnActions&) = delete;
-  bool ok() const { return ok_; }
-  posix_spawn_file_actions_t* get() { return &actions_; }
-
- private:
-  posix_spawn_file_actions_t actions_{};
-  bool ok_ = false;
-};
-
-// Starts `argv` with the read end of a new pipe as its standard input and
-// its output discarded (it must not write over the screen).
+// Starts `argv` with the job's text as its standard input.
 PrinterOpen startPipeJob(std::vector<std::string> arguments) {
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return {nullptr, dos_error::kDeviceFault};
-  UniqueFd readEnd(ends[0]);
-  UniqueFd writeEnd(ends[1]);
-  SpawnActions actions;
-  if (!actions.ok() ||
-      posix_spawn_file_actions_adddup2(actions.get(), readEnd.get(), STDIN_FILENO) != 0 ||
-      posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0) !=
-          0 ||
-      posix_spawn_file_actions_adddup2(actions.get(), STDOUT_FILENO, STDERR_FILENO) != 0) {
+  std::optional<CommandProcess> command = CommandProcess::start(std::move(arguments));
+  if (!command) {
     return {nullptr, dos_error::kDeviceFault};
   }
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t child = -1;
-  if (posix_spawn(&child, argv[0], actions.get(), nullptr, argv.data(), environ) != 0) {
-    return {nullptr, dos_error::kDeviceFault};
-  }
-  readEnd.reset();
-  return {std::make_unique<PipeJob>(std::move(writeEnd), child), 0};
+  return {std::make_unique<PipeJob>(std::move(*command)), 0};
 }
 
 PrinterOpen openFileJob(const fs::path& path) {

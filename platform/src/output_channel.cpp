@@ -1,4 +1,5 @@
 // OUTPUT channels on "SCRN:" and "LPT1:".
+#include <exception>
 #include <string>
 
 #include "host_names.hpp"
@@ -48,20 +49,23 @@ void PrinterSink::tab(int column) {
 
 void PrinterSink::close() {
   for (;;) {
-    const int error = handOver();
+    const int error = handOver(false);
     if (error == 0 || !errors_.retryAfter(error)) return;
   }
 }
 
+// A channel dropped without its close: as the program unwinds (it ends
+// while the report is open) the report gets only a short time to reach
+// the printer.
 void PrinterSink::abandon() noexcept {
   try {
-    handOver();
+    handOver(std::uncaught_exceptions() > 0);
   } catch (...) {
     // Dropped while unwinding: nothing is left to tell.
   }
 }
 
-int PrinterSink::handOver() {
+int PrinterSink::handOver(bool unwinding) {
   if (report_.empty()) {
     job_.reset();
     return 0;
@@ -71,10 +75,11 @@ int PrinterSink::handOver() {
     if (!opened.job) return opened.error != 0 ? opened.error : dos_error::kDeviceFault;
     job_ = std::move(opened.job);
   }
-  // A failed job is dropped; a retry starts a new one.
+  // A failed job is dropped (a command still running is ended); a retry
+  // starts a new one.
   const std::unique_ptr<PrinterJob> job = std::move(job_);
   const int error = job->write(report_);
-  return error != 0 ? error : job->finish();
+  return error != 0 ? error : wait_(*job, unwinding);
 }
 
 // ---- The channel ----
@@ -142,8 +147,11 @@ OutputChannel Pc::openOutput(std::string_view device) {
     if (equalsIgnoringCase(device, kPrinterDevice)) {
       PrinterOpen opened = state.backend.openPrinter(state.settings);
       if (opened.job) {
+        auto wait = [&state](PrinterJob& job, bool unwinding) {
+          return state.waitForPrintJob(job, unwinding);
+        };
         return channel(std::make_unique<PrinterSink>(state.backend, state.settings, state.errors,
-                                                     std::move(opened.job)));
+                                                     std::move(opened.job), wait));
       }
       error = opened.error != 0 ? opened.error : dos_error::kDeviceFault;
     }

@@ -3,6 +3,7 @@
 // and was passed over).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,13 +41,21 @@ class ScreenSink final : public ChannelSink {
   Pc& pc_;
 };
 
+// Waits for a job that has its text to end: 0 or the DOS error of its
+// failure. `unwinding`: the program is ending.
+using PrintJobWait = std::function<int(PrinterJob& job, bool unwinding)>;
+
 // "LPT1:": the report is collected, with the printer's own column for TAB,
 // and handed to the printer as one job when the channel is closed.
 class PrinterSink final : public ChannelSink {
  public:
   PrinterSink(Backend& backend, const Settings& settings, ErrorReporter& errors,
-              std::unique_ptr<PrinterJob> job)
-      : backend_(backend), settings_(settings), errors_(errors), job_(std::move(job)) {}
+              std::unique_ptr<PrinterJob> job, PrintJobWait wait)
+      : backend_(backend),
+        settings_(settings),
+        errors_(errors),
+        job_(std::move(job)),
+        wait_(std::move(wait)) {}
   bool isPrinter() const override { return true; }
   void print(std::string_view item) override;
   void endLine() override;
@@ -56,12 +65,13 @@ class PrinterSink final : public ChannelSink {
 
  private:
   // One attempt to hand the report over: 0 or the DOS error number.
-  int handOver();
+  int handOver(bool unwinding);
 
   Backend& backend_;
   const Settings& settings_;
   ErrorReporter& errors_;
   std::unique_ptr<PrinterJob> job_;
+  PrintJobWait wait_;
   std::string report_;
   int column_ = 1;
 };

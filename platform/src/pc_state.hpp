@@ -29,6 +29,13 @@ inline constexpr TimePoint kNoDeadline = TimePoint::max();
 // The screen is brought up to date at least this often while the program
 // works without waiting.
 inline constexpr std::chrono::milliseconds kPresentInterval_ms{40};
+// How long a print job may take from its hand-over to its end; when the
+// program is unwinding (it ends while a report was still open) the report
+// gets only this short time.
+inline constexpr std::chrono::milliseconds kPrintJobLimit_ms{30000};
+inline constexpr std::chrono::milliseconds kAbandonedJobLimit_ms{1000};
+// A printer that takes longer than this gets the notice on row 24.
+inline constexpr std::chrono::milliseconds kPrinterNoticeDelay_ms{500};
 
 struct Pc::State {
   State(Pc& pc, Backend& machine, Settings initialSettings);
@@ -75,8 +82,14 @@ struct Pc::State {
   // Runs `operation` (0 or a DOS error number) until it is done or the
   // error trap answers Next (false); Retry runs it again.
   bool retryUntilDone(const std::function<int()>& operation);
+  // Waits for a print job that has its text to end (printer_wait.cpp):
+  // 0, or the DOS error of its failure; 25 or 57 when it was given up at
+  // its time limit or by Ctrl-C. `unwinding`: the program is ending, the
+  // job gets a short limit and no notice.
+  int waitForPrintJob(PrinterJob& job, bool unwinding);
 
  private:
+  bool takeCtrlC();
   void readKeys(TimePoint deadline, bool wantKey);
   void dispatchArrivals();
   void runPendingTraps();

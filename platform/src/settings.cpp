@@ -66,7 +66,9 @@ constexpr std::array<GraphicsMethodName, 4> kGraphicsMethods{{
 
 std::optional<GraphicsMethod> graphicsMethodNamed(std::string_view lowerCaseName) {
   for (const GraphicsMethodName& entry : kGraphicsMethods) {
-    if (entry.name == lowerCaseName) return entry.method;
+    if (entry.name == lowerCaseName) {
+      return entry.method;
+    }
   }
   return std::nullopt;
 }
@@ -87,7 +89,9 @@ Settings Settings::fromEnvironment(const char* argv0) {
   settings.printer = environmentValue("NUMOLOG_PRINTER");
   if (const std::optional<std::string> graphics = environmentValue("NUMOLOG_GRAPHICS")) {
     settings.graphics = parseGraphicsMethod(*graphics);
-    if (!isGraphicsMethodName(*graphics)) settings.unknownGraphicsSetting = *graphics;
+    if (!isGraphicsMethodName(*graphics)) {
+      settings.unknownGraphicsSetting = *graphics;
+    }
   }
   settings.programDirectory = executableDirectory(argv0);
   const std::string colorTerm = lowerCase(environmentValue("COLORTERM").value_or(""));

@@ -132,6 +132,17 @@ const Cell& TextScreen::cell(int row, int column) const {
   return cells_[row - 1][column - 1];
 }
 
+void TextScreen::putCell(int row, int column, const Cell& cell) {
+  if (row < 1 || row > kRows || column < 1 || column > columns_) {
+    throw std::out_of_range("text screen cell outside the screen");
+  }
+  cells_[row - 1][column - 1] = cell;
+  touch();
+  if (observer_ != nullptr) {
+    observer_->cellWritten(row, column, cell);
+  }
+}
+
 std::string TextScreen::rowText(int row) const {
   std::string text;
   text.reserve(static_cast<std::size_t>(columns_));

@@ -137,8 +137,8 @@ std::vector<TextCell> renderPageAsText(const Frame& frame, int firstRow, int las
   const auto textColor = static_cast<std::uint8_t>(graphics.highestColor());
   for (int row = std::max(firstRow, 1); row <= std::min(lastRow, kPageRows); ++row) {
     for (int column = 1; column <= graphicsColumns; ++column) {
-      const std::size_t first =
-          static_cast<std::size_t>((row - 1) * kPageColumns + (column - 1) * span);
+      const auto first = static_cast<std::size_t>(row - 1) * kPageColumns +
+                         static_cast<std::size_t>((column - 1) * span);
       const std::uint8_t character =
           column <= frame.text.columns() ? frame.text.cell(row, column).character : ' ';
       if (holdsText(character)) {

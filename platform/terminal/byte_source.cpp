@@ -22,9 +22,10 @@ InputStop readInput(ByteSource& source, InputDecoder& decoder, TimePoint deadlin
     ByteRead got = source.read(wake);
     if (!got.bytes.empty()) decoder.feed(got.bytes, source.now(), out);
     if (got.closed) return InputStop::Closed;
-    if (got.interrupted) {
+    if (got.interrupted || got.hostReady) {
       if (!out.keys.empty()) return InputStop::KeysArrived;
-      return out.replies.empty() ? InputStop::Interrupted : InputStop::RepliesArrived;
+      if (!out.replies.empty()) return InputStop::RepliesArrived;
+      return got.interrupted ? InputStop::Interrupted : InputStop::HostReady;
     }
   }
 }

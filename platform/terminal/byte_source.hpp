@@ -14,6 +14,7 @@ struct ByteRead {
   std::string bytes;         // empty when the deadline passed first
   bool interrupted = false;  // a signal needs the back end's attention
   bool closed = false;       // the terminal is gone (end of file, hang-up)
+  bool hostReady = false;    // a descriptor the wait also watches is ready
 };
 
 class ByteSource {
@@ -25,12 +26,13 @@ class ByteSource {
 };
 
 // Why readInput() returned.
-enum class InputStop { KeysArrived, RepliesArrived, Deadline, Interrupted, Closed };
+enum class InputStop { KeysArrived, RepliesArrived, Deadline, Interrupted, Closed, HostReady };
 
 // Reads and decodes until a key or a reply has arrived (returning at once
 // when one is decoded already), `deadline` has passed, a signal interrupted
-// the wait or the terminal closed. Bytes already waiting are read even when
-// the deadline has passed (a deadline of now polls).
+// the wait, a descriptor the source also watches is ready or the terminal
+// closed. Bytes already waiting are read even when the deadline has passed
+// (a deadline of now polls).
 InputStop readInput(ByteSource& source, InputDecoder& decoder, TimePoint deadline,
                     DecodedInput& out);
 

@@ -19,7 +19,9 @@ bool answeredForKitty(const StartupReplies& replies) {
 }
 
 bool answeredForSixel(const StartupReplies& replies) {
-  if (!replies.primaryAttributes || replies.primaryAttributes->size() < 2) return false;
+  if (!replies.primaryAttributes || replies.primaryAttributes->size() < 2) {
+    return false;
+  }
   const auto& attributes = *replies.primaryAttributes;
   // The first parameter is the terminal class; the features follow.
   return std::find(attributes.begin() + 1, attributes.end(), kSixelAttribute) != attributes.end();
@@ -32,7 +34,9 @@ bool answeredForSixel(const StartupReplies& replies) {
 GraphicsMethod chosenGraphics(GraphicsMethod setting, const StartupReplies& replies) {
   switch (setting) {
     case GraphicsMethod::Auto:
-      if (answeredForKitty(replies)) return GraphicsMethod::Kitty;
+      if (answeredForKitty(replies)) {
+        return GraphicsMethod::Kitty;
+      }
       return answeredForSixel(replies) ? GraphicsMethod::Sixel : GraphicsMethod::Text;
     case GraphicsMethod::Sixel:
       return answeredForSixel(replies) ? GraphicsMethod::Sixel : GraphicsMethod::Text;
@@ -74,7 +78,9 @@ bool isLinuxConsole(std::string_view term) {
 }
 
 bool positionsCursor(std::string_view term, std::optional<bool> cursorAddress) {
-  if (term == kDumbTerminal) return false;
+  if (term == kDumbTerminal) {
+    return false;
+  }
   return cursorAddress.value_or(true);
 }
 

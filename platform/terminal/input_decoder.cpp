@@ -199,7 +199,7 @@ std::size_t InputDecoder::skipDiscarded(std::string_view in, bool timedOut) {
 
 // Pre: in[0] is ESC.
 InputDecoder::Parsed InputDecoder::parseEscape(std::string_view in, bool timedOut) {
-  const Parsed escape{Status::Complete, 1, keyFor(NamedKey::Escape)};
+  Parsed escape{Status::Complete, 1, keyFor(NamedKey::Escape)};
   if (in.size() == 1) return timedOut ? escape : Parsed{Status::Incomplete};
   switch (in[1]) {
     case '[':

@@ -45,7 +45,9 @@ class QuietTerminal {
   const termios& saved() const { return saved_; }
   // Quiet again after a stop, during which the shell had the terminal.
   void reapply() const {
-    if (active_) tcsetattr(fd_, TCSANOW, &quiet_);
+    if (active_) {
+      tcsetattr(fd_, TCSANOW, &quiet_);
+    }
   }
 
  private:
@@ -79,12 +81,20 @@ int waitForByte(int fd, SignalGuard& signals, const QuietTerminal& quiet) {
   for (;;) {
     if (signals.pending()) {
       const SignalEvents events = signals.take();
-      if (events.terminate != 0) return events.terminate;
-      if (events.continued) quiet.reapply();
+      if (events.terminate != 0) {
+        return events.terminate;
+      }
+      if (events.continued) {
+        quiet.reapply();
+      }
     }
     std::array<pollfd, 2> fds{pollfd{fd, POLLIN, 0}, pollfd{signals.wakeFd(), POLLIN, 0}};
-    if (::poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) return 0;
-    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) return 0;
+    if (::poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) {
+      return 0;
+    }
+    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+      return 0;
+    }
   }
 }
 
@@ -227,7 +237,9 @@ bool isTerminal(int fd) {
 
 PasswordStatus readPassword(std::string_view prompt, SecretText& out, int inFd, int promptFd) {
   out.clear();
-  if (!isTerminal(inFd)) return readLine(out, inFd);
+  if (!isTerminal(inFd)) {
+    return readLine(out, inFd);
+  }
   int endingSignal = 0;
   const PasswordStatus status = readMasked(prompt, out, inFd, promptFd, endingSignal);
   if (endingSignal != 0) {

@@ -41,7 +41,9 @@ constexpr std::string_view kSettingsHelp =
 
 std::string_view summaryOf(std::string_view programName) {
   for (const ProgramSummary& program : kPrograms) {
-    if (program.name == programName) return program.what;
+    if (program.name == programName) {
+      return program.what;
+    }
   }
   return "A program of NUMOLOG, a diet and nutrition diary.";
 }
@@ -52,7 +54,9 @@ std::string printable(std::string_view name) {
   constexpr char kFirstPrintable = ' ';
   constexpr char kLastPrintable = '~';
   std::string shown;
-  for (const char c : name) shown += c >= kFirstPrintable && c <= kLastPrintable ? c : '?';
+  for (const char c : name) {
+    shown += c >= kFirstPrintable && c <= kLastPrintable ? c : '?';
+  }
   return shown;
 }
 
@@ -76,7 +80,9 @@ std::string versionLine(std::string_view programName) {
 std::optional<int> answerArguments(std::string_view programName,
                                    std::span<const std::string_view> args, std::ostream& out,
                                    std::ostream& err) {
-  if (args.empty()) return std::nullopt;
+  if (args.empty()) {
+    return std::nullopt;
+  }
   const std::string name = printable(programName);
   if (args.size() == 1 && (args[0] == "--version" || args[0] == "-V")) {
     out << versionLine(programName) << '\n';

@@ -59,7 +59,9 @@ bool terminalPositionsCursor() {
 // Printable ASCII of a value from the environment, for a message.
 std::string shownValue(std::string_view value) {
   std::string shown;
-  for (const char c : value) shown += c >= ' ' && c <= '~' ? c : '?';
+  for (const char c : value) {
+    shown += c >= ' ' && c <= '~' ? c : '?';
+  }
   return shown;
 }
 
@@ -119,7 +121,9 @@ int runInTerminal(int argc, char** argv, ProgramMain program) {
   const char* argv0 = argc > 0 ? argv[0] : nullptr;
   const std::string name = programName(argv0);
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (const auto status = answerArguments(name, args, std::cout, std::cerr)) return *status;
+  if (const auto status = answerArguments(name, args, std::cout, std::cerr)) {
+    return *status;
+  }
   if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
     std::fprintf(stderr,
                  "%s: needs a terminal: start it in a terminal window, with its input and "
@@ -138,7 +142,10 @@ int runInTerminal(int argc, char** argv, ProgramMain program) {
   int signal = 0;
   try {
     const Settings settings = Settings::fromEnvironment(argv0 != nullptr ? argv0 : "");
-    if (settings.unknownGraphicsSetting) {
+    // Named once, by the program that starts the session: a program started
+    // by another finds the alternate screen in force, where the text would
+    // stand over the screen it takes over.
+    if (settings.unknownGraphicsSetting && !screenInherited) {
       std::fprintf(stderr,
                    "%s: NUMOLOG_GRAPHICS=%s is not auto, sixel, kitty or text: using auto.\n",
                    name.c_str(), shownValue(*settings.unknownGraphicsSetting).c_str());

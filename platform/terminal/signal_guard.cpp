@@ -1,6 +1,7 @@
 #include "platform/terminal/signal_guard.hpp"
 
 #include <fcntl.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <array>
@@ -31,6 +32,7 @@ struct HandlerState {
   volatile sig_atomic_t terminate = 0;
   volatile sig_atomic_t terminateTaken = 0;  // take() has reported it
   volatile sig_atomic_t installed = 0;
+  volatile sig_atomic_t childGroup = 0;  // a process group to kill, or 0
 };
 HandlerState state;
 
@@ -55,6 +57,12 @@ void wake() {
 }
 
 // The crash path: async-signal-safe calls only.
+void endChildGroup() {
+  if (state.childGroup > 0) {
+    ::kill(-static_cast<pid_t>(state.childGroup), SIGKILL);
+  }
+}
+
 void restoreTerminal() {
   if (state.terminalFd < 0) return;
   const auto length = static_cast<std::size_t>(state.undoLength);
@@ -81,7 +89,8 @@ void unblock(int signal) {
   ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
-void forceExit(int signal) {
+[[noreturn]] void forceExit(int signal) {
+  endChildGroup();
   restoreTerminal();
   setDefault(signal);
   unblock(signal);
@@ -113,6 +122,7 @@ void onGraceOver(int) {
 void onFatal(int signal) {
   // SA_RESETHAND has put the default action back; the signal is raised
   // again when the handler returns (a fault repeats on its own).
+  endChildGroup();
   restoreTerminal();
   ::raise(signal);
 }
@@ -161,6 +171,7 @@ SignalGuard::SignalGuard(int terminalFd) {
   state.terminateTaken = 0;
   state.undoLength = 0;
   state.haveSaved = 0;
+  state.childGroup = 0;
   state.installed = 1;
 
   std::size_t slot = 0;
@@ -222,6 +233,10 @@ void SignalGuard::setRestore(std::string_view undoBytes, const termios* saved) {
     state.haveSaved = 0;
   }
   state.undoLength = static_cast<sig_atomic_t>(length);
+}
+
+void SignalGuard::setChildGroup(int group) {
+  state.childGroup = group;
 }
 
 void raiseWithDefaultAction(int signal) {

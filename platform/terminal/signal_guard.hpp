@@ -10,8 +10,9 @@
 //   re-raise with the default action;
 // - SIGPIPE is caught (writes to a printer command that died fail with
 //   EPIPE instead of killing the program).
-// The crash path writes one fixed reset string and sets the saved terminal
-// attributes again: only write() and tcsetattr(), which are safe in a
+// The crash path writes one fixed reset string, sets the saved terminal
+// attributes again and kills the process group of a printer command that
+// is running: only write(), tcsetattr() and kill(), which are safe in a
 // signal handler.
 #pragma once
 
@@ -49,6 +50,9 @@ class SignalGuard {
   // What the crash path writes and the terminal attributes it sets again;
   // kept up to date by TerminalModes. `saved` null: leave them alone.
   void setRestore(std::string_view undoBytes, const termios* saved);
+  // The process group the crash path kills (a printer command that is
+  // running); 0 for none.
+  void setChildGroup(int group);
 
  private:
   int wakeRead_ = -1;

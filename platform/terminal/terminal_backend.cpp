@@ -10,8 +10,11 @@
 #include <csignal>
 #include <ctime>
 #include <iterator>
+#include <span>
+#include <vector>
 
 #include "platform/terminal/byte_source.hpp"
+#include "platform/terminal/guarded_print_job.hpp"
 #include "platform/terminal/last_screen.hpp"
 #include "platform/terminal/linux_console.hpp"
 #include "platform/terminal/tty_io.hpp"
@@ -39,11 +42,19 @@ bool showsNothing(const Frame& frame) {
 
 }  // namespace
 
-// The terminal as a byte source: waits on the terminal and on the signal
-// pipe together.
+// The terminal as a byte source: waits on the terminal, the signal pipe
+// and the descriptors of the host it is told to watch together.
 class TerminalBackend::TtySource : public ByteSource {
  public:
   TtySource(int fd, const SignalGuard& signals) : fd_(fd), signals_(signals) {}
+
+  // The waits from now on also end when one of these is ready.
+  void watch(std::span<const HostReadiness> ready) {
+    watched_.clear();
+    for (const HostReadiness& host : ready) {
+      watched_.push_back(pollfd{host.fd, static_cast<short>(host.writable ? POLLOUT : POLLIN), 0});
+    }
+  }
 
   ByteRead read(TimePoint deadline) override {
     ByteRead result;
@@ -52,13 +63,17 @@ class TerminalBackend::TtySource : public ByteSource {
       return result;
     }
     if (lookedJustBefore(deadline, MonotonicClock::now())) return result;
-    std::array<pollfd, 2> fds{pollfd{fd_, POLLIN, 0}, pollfd{signals_.wakeFd(), POLLIN, 0}};
-    const int ready = ::poll(fds.data(), fds.size(), timeoutUntil(deadline));
+    fds_.assign({pollfd{fd_, POLLIN, 0}, pollfd{signals_.wakeFd(), POLLIN, 0}});
+    fds_.insert(fds_.end(), watched_.begin(), watched_.end());
+    const int ready = ::poll(fds_.data(), fds_.size(), timeoutUntil(deadline));
     lastLook_ = MonotonicClock::now();
     if (ready < 0) {
       result.interrupted = signals_.pending();
       return result;
     }
+    const std::span<const pollfd> fds(fds_);
+    result.hostReady = std::any_of(fds.begin() + kWatchedFrom, fds.end(),
+                                   [](const pollfd& host) { return host.revents != 0; });
     if ((fds[1].revents & POLLIN) != 0) result.interrupted = true;
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
       std::array<char, kReadChunk_bytes> buffer{};
@@ -94,11 +109,28 @@ class TerminalBackend::TtySource : public ByteSource {
   }
 
   static constexpr std::chrono::milliseconds kLookInterval{1};
-  static constexpr int kNoTimeLimit = -1;  // poll's timeout for "until ready"
+  static constexpr int kNoTimeLimit = -1;         // poll's timeout for "until ready"
+  static constexpr std::size_t kWatchedFrom = 2;  // after the terminal and the signal pipe
 
   int fd_;
   const SignalGuard& signals_;
   TimePoint lastLook_{};
+  std::vector<pollfd> watched_;
+  std::vector<pollfd> fds_;  // of the latest poll
+};
+
+// Watches descriptors of the host for as long as it lives.
+class TerminalBackend::WatchScope {
+ public:
+  WatchScope(TtySource& source, std::span<const HostReadiness> ready) : source_(source) {
+    source_.watch(ready);
+  }
+  ~WatchScope() { source_.watch({}); }
+  WatchScope(const WatchScope&) = delete;
+  WatchScope& operator=(const WatchScope&) = delete;
+
+ private:
+  TtySource& source_;
 };
 
 TerminalBackend::TerminalBackend(const TerminalOptions& options)
@@ -201,6 +233,16 @@ void TerminalBackend::readKeys(TimePoint deadline, bool wantKey, std::vector<Key
     }
   }
   if (!wantKey && nothingNew(deadline)) return;
+  waitForInput(deadline, out);
+}
+
+void TerminalBackend::waitForHost(std::span<const HostReadiness> ready, TimePoint deadline,
+                                  std::vector<KeyEvent>& out) {
+  const WatchScope watching(*source_, ready);
+  waitForInput(deadline, out);
+}
+
+void TerminalBackend::waitForInput(TimePoint deadline, std::vector<KeyEvent>& out) {
   while (true) {
     handleSignals(true);
     DecodedInput decoded;
@@ -210,7 +252,10 @@ void TerminalBackend::readKeys(TimePoint deadline, bool wantKey, std::vector<Key
     // Replies that come after the start-up query gave up are dropped here.
     if (decoded.locks) kittyLocks_ = *decoded.locks;
     if (stop == InputStop::Closed) throw TerminationRequest{SIGHUP};
-    if (passKeys(decoded.keys, out) || stop == InputStop::Deadline) return;
+    if (passKeys(decoded.keys, out) || stop == InputStop::Deadline ||
+        stop == InputStop::HostReady) {
+      return;
+    }
   }
 }
 
@@ -264,6 +309,14 @@ CivilTime TerminalBackend::wallClock() {
 
 void TerminalBackend::beep() {
   writeAll(outFd_, kBell);
+}
+
+PrinterOpen TerminalBackend::openPrinter(const Settings& settings) {
+  PrinterOpen opened = openHostPrinter(settings);
+  if (opened.job && opened.job->processGroup() > 0) {
+    opened.job = std::make_unique<GuardedPrintJob>(std::move(opened.job), signals_);
+  }
+  return opened;
 }
 
 LockState TerminalBackend::lockState() {

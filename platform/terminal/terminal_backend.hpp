@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ class TerminalBackend : public Backend {
 
   void present(const Frame& frame) override;
   void readKeys(TimePoint deadline, bool wantKey, std::vector<KeyEvent>& out) override;
+  void waitForHost(std::span<const HostReadiness> ready, TimePoint deadline,
+                   std::vector<KeyEvent>& out) override;
+  // The host printer; a command's process group is also ended on the crash
+  // path.
+  PrinterOpen openPrinter(const Settings& settings) override;
   TimePoint now() override;
   CivilTime wallClock() override;
   void beep() override;
@@ -72,6 +78,7 @@ class TerminalBackend : public Backend {
 
  private:
   class TtySource;
+  class WatchScope;
   struct LastFrame {
     const TextScreen* text = nullptr;
     const GraphicsScreen* graphics = nullptr;
@@ -83,6 +90,9 @@ class TerminalBackend : public Backend {
   void handleSignals(bool mayUnwind);
   // A look for keys now would find nothing that the last look did not.
   bool nothingNew(TimePoint deadline) const;
+  // Reads until keys arrive, `deadline` passes or a watched descriptor of
+  // the host is ready, handling the signals that come meanwhile.
+  void waitForInput(TimePoint deadline, std::vector<KeyEvent>& out);
   // Appends the keys the program may have now; true when there were any.
   bool passKeys(const std::vector<KeyEvent>& keys, std::vector<KeyEvent>& out);
   void repaint();

@@ -23,7 +23,7 @@ constexpr std::size_t kStringOffsetWidth_bytes = 2;
 // The place of cursor_address ("cup") among the standard strings.
 constexpr std::size_t kCursorAddressIndex = 10;
 // An entry is a few kilobytes; anything much larger is not one.
-constexpr std::uintmax_t kMaxEntry_bytes = 64 * 1024;
+constexpr std::uintmax_t kMaxEntry_bytes = std::uintmax_t{64} * 1024;
 
 constexpr std::array<const char*, 3> kSystemDirectories{"/etc/terminfo", "/lib/terminfo",
                                                         "/usr/share/terminfo"};
@@ -55,7 +55,9 @@ std::optional<std::vector<std::uint8_t>> readEntry(const fs::path& path) {
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) {
+    return std::nullopt;
+  }
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
                                    std::istreambuf_iterator<char>());
 }
@@ -78,10 +80,16 @@ bool canNameAnEntry(std::string_view term) {
 
 std::vector<fs::path> terminfoDirectories(const TerminfoPlaces& places) {
   std::vector<fs::path> directories;
-  if (!places.terminfo.empty()) directories.emplace_back(places.terminfo);
-  if (!places.home.empty()) directories.push_back(fs::path(places.home) / ".terminfo");
+  if (!places.terminfo.empty()) {
+    directories.emplace_back(places.terminfo);
+  }
+  if (!places.home.empty()) {
+    directories.push_back(fs::path(places.home) / ".terminfo");
+  }
   const auto addSystem = [&directories] {
-    for (const char* system : kSystemDirectories) directories.emplace_back(system);
+    for (const char* system : kSystemDirectories) {
+      directories.emplace_back(system);
+    }
   };
   if (places.terminfoDirs.empty()) {
     addSystem();
@@ -96,14 +104,18 @@ std::vector<fs::path> terminfoDirectories(const TerminfoPlaces& places) {
     } else {
       directories.emplace_back(entry);
     }
-    if (colon == std::string_view::npos) break;
+    if (colon == std::string_view::npos) {
+      break;
+    }
     rest.remove_prefix(colon + 1);
   }
   return directories;
 }
 
 std::optional<bool> entryHasCursorAddress(std::span<const std::uint8_t> entry) {
-  if (entry.size() < TerminfoHeader::kSize_bytes) return std::nullopt;
+  if (entry.size() < TerminfoHeader::kSize_bytes) {
+    return std::nullopt;
+  }
   const TerminfoHeader header = TerminfoHeader::decode(entry);
   if ((header.magic != kLegacyMagic && header.magic != kExtendedNumbersMagic) ||
       !header.counted()) {
@@ -118,18 +130,26 @@ std::optional<bool> entryHasCursorAddress(std::span<const std::uint8_t> entry) {
   offset += static_cast<std::size_t>(header.numberCount) * numberWidth;
   const std::size_t stringsEnd =
       offset + static_cast<std::size_t>(header.stringCount) * kStringOffsetWidth_bytes;
-  if (stringsEnd > entry.size()) return std::nullopt;
-  if (static_cast<std::size_t>(header.stringCount) <= kCursorAddressIndex) return false;
+  if (stringsEnd > entry.size()) {
+    return std::nullopt;
+  }
+  if (static_cast<std::size_t>(header.stringCount) <= kCursorAddressIndex) {
+    return false;
+  }
   // A negative offset: the string is absent (-1) or cancelled (-2).
   return formats::int16Field(entry, offset + kCursorAddressIndex * kStringOffsetWidth_bytes) >= 0;
 }
 
 std::optional<bool> terminalHasCursorAddress(std::string_view term,
                                              const std::vector<fs::path>& directories) {
-  if (!canNameAnEntry(term)) return std::nullopt;
+  if (!canNameAnEntry(term)) {
+    return std::nullopt;
+  }
   for (const fs::path& directory : directories) {
     for (const fs::path& path : entryPaths(directory, term)) {
-      if (const auto entry = readEntry(path)) return entryHasCursorAddress(*entry);
+      if (const auto entry = readEntry(path)) {
+        return entryHasCursorAddress(*entry);
+      }
     }
   }
   return std::nullopt;

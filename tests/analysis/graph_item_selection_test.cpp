@@ -28,8 +28,7 @@ class GraphItemSelectionTest : public ::testing::Test {
     common_.chooseArrowPadMode();
     common_.setUpKeys();
     marks_.fill("Y");
-    for (int k = 1; k <= 24; ++k)
-      itemLabel_[static_cast<std::size_t>(k)] = "Item " + std::to_string(k);
+    for (int k = 1; k <= 24; ++k) itemLabel_[k] = "Item " + std::to_string(k);
   }
 
   Outcome selectItems() {

@@ -38,8 +38,9 @@ class InputsFixture : public ::testing::Test {
     common_.setUpKeys();
     chosen_.fill("N");
     for (FieldRecord& day : days_) {
-      for (int k = 1; k <= kLastGraphItem; ++k)
+      for (int k = 1; k <= kLastGraphItem; ++k) {
         day.field[static_cast<std::size_t>(k)] = kEveryDayValue;
+      }
     }
     for (int k = 1; k <= kLastGraphItem; ++k) {
       rda_[k] = 200 + k;

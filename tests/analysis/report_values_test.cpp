@@ -20,8 +20,9 @@ FieldRecord dayWith(int item, int value) {
 
 TEST(ReportValues, TakesFieldsOneToTwentyFourOfADay) {
   FieldRecord day;
-  for (int k = 1; k <= 30; ++k)
+  for (int k = 1; k <= 30; ++k) {
     day.field[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(-k);
+  }
   const DayValues values = analysis::dayValuesOf(day);
   for (int k = 1; k <= 24; ++k) EXPECT_EQ(values[static_cast<std::size_t>(k)], -k) << k;
 }

@@ -27,7 +27,7 @@ struct ModuleSetup {
 
 class ModuleRun {
  public:
-  explicit ModuleRun(ModuleSetup setup = {})
+  explicit ModuleRun(const ModuleSetup& setup = {})
       : backend(setup.options), pc(backend, settingsFor(setup)), module(pc, setup.program) {}
 
   // Runs `body` as the program until it returns, ends, starts another

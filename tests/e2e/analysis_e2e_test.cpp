@@ -65,8 +65,7 @@ TEST(AnalysisEndToEnd, ShowsTheDefaultPersonAndTodaysRangeAndEndsCleanlyOnCtrlC)
   EXPECT_TRUE(tmux.waitForText("Analysis: now  " + today + " to " + today)) << tmux.screenText();
   EXPECT_TRUE(tmux.waitForText("on a High resolution monitor"));
 
-  tmux.type("7");
-  EXPECT_TRUE(tmux.waitForText("on a Medium resolution monitor")) << tmux.screenText();
+  EXPECT_TRUE(tmux.typeAndWaitFor("7", "on a Medium resolution monitor")) << tmux.screenText();
 
   tmux.sendKeys({"C-c"});
   ASSERT_TRUE(tmux.waitForExit());
@@ -82,13 +81,12 @@ TEST(AnalysisEndToEnd, NumoStartsTheAnalysisWhichReturnsToNumo) {
                    {.directory = installation.path(), .environment = {}});
   ASSERT_TRUE(tmux.waitForText("CENTRAL MENU")) << tmux.screenText();
 
-  tmux.type("2");
+  ASSERT_TRUE(tmux.typeAndWaitFor("2", "ANALYSIS SECTION")) << tmux.screenText();
   ASSERT_TRUE(showsAnalysisMenu(tmux)) << tmux.screenText();
   const std::string today = todayText();
   EXPECT_TRUE(tmux.waitForText(today + " to " + today)) << tmux.screenText();
 
-  tmux.type("8");
-  ASSERT_TRUE(tmux.waitUntil([](const std::vector<std::string>& rows) {
+  ASSERT_TRUE(tmux.typeAndWaitUntil("8", [](const std::vector<std::string>& rows) {
     return rows.size() >= 5 && rows[4].find("CENTRAL MENU") != std::string::npos;
   })) << tmux.screenText();
 }

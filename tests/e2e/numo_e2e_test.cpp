@@ -35,13 +35,11 @@ TEST(NumoEndToEnd, SectionAndBackThenTerminateLeavesARestoredTerminal) {
   EXPECT_EQ(tmux.screen()[7], "  1 - Put In Your Activities and Meals");
 
   // Item 1 starts the diary section, which says how this edition does it.
-  tmux.type("1");
-  ASSERT_TRUE(tmux.waitForText("nm2-data import DIR PERSON FILE.csv")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("1", "nm2-data import DIR PERSON FILE.csv")) << tmux.screenText();
   EXPECT_NE(tmux.screenText().find("Put In Your Activities and Meals"), std::string::npos);
 
   // A key there starts NUMO again, from its title.
-  tmux.type("x");
-  ASSERT_TRUE(tmux.waitForText(kTitle)) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("x", kTitle)) << tmux.screenText();
   ASSERT_TRUE(tmux.waitForText("CENTRAL MENU")) << tmux.screenText();
 
   tmux.type("6");
@@ -61,8 +59,7 @@ TEST(NumoEndToEnd, ArrowKeysAndEnterChooseAnItem) {
   ASSERT_TRUE(tmux.waitForText("CENTRAL MENU")) << tmux.screenText();
 
   // Up from item 1 wraps to item 8, the configuration section.
-  tmux.sendKeys({"Up", "Enter"});
-  ASSERT_TRUE(tmux.waitForText("nm2-data init DIR")) << tmux.screenText();
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Up", "Enter"}, "nm2-data init DIR")) << tmux.screenText();
   EXPECT_NE(tmux.screenText().find("Configure the Programs"), std::string::npos);
 
   // Ctrl-C at the stand-in's key wait ends it.

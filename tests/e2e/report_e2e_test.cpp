@@ -73,12 +73,10 @@ TEST(ReportEndToEnd, PrintsTheRangeReportIntoThePrinterFile) {
   TmuxSession tmux({(kBinDir / "nm2-anl").string()}, options);
   ASSERT_TRUE(tmux.waitForText("You are now working file on John Smith")) << tmux.screenText();
 
-  tmux.type("6");
-  ASSERT_TRUE(tmux.waitForText("Hardcopy of multi day output? <Y/N>")) << tmux.screenText();
-  tmux.type("y");
+  ASSERT_TRUE(tmux.typeAndWaitFor("6", "Hardcopy of multi day output? <Y/N>")) << tmux.screenText();
+  // Printed, then back at the menu.
+  EXPECT_TRUE(tmux.typeAndWaitFor("y", "What do you want to do?")) << tmux.screenText();
   ASSERT_TRUE(waitForReport(dir, "printout.txt")) << tmux.screenText();
-  // Back at the menu.
-  EXPECT_TRUE(tmux.waitForText("What do you want to do?")) << tmux.screenText();
 
   static constexpr std::array<const char*, 12> kMonths{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};

@@ -34,12 +34,10 @@ class TerminalEndToEnd : public testing::Test {
 
   // Sends the keys and waits until the program reports `echo` as the last key.
   void expectEcho(std::initializer_list<std::string_view> keys, const std::string& echo) {
-    tmux_->sendKeys(keys);
-    EXPECT_TRUE(tmux_->waitForText("last: " + echo)) << tmux_->screenText();
+    EXPECT_TRUE(tmux_->sendKeysAndWaitFor(keys, "last: " + echo)) << tmux_->screenText();
   }
   void expectEchoOfText(std::string_view text, const std::string& echo) {
-    tmux_->type(text);
-    EXPECT_TRUE(tmux_->waitForText("last: " + echo)) << tmux_->screenText();
+    EXPECT_TRUE(tmux_->typeAndWaitFor(text, "last: " + echo)) << tmux_->screenText();
   }
 
   // After the end: cooked mode, cursor shown, the main screen.
@@ -125,9 +123,8 @@ TEST_F(TerminalEndToEnd, StopAndContinueLeaveTheProgramWorking) {
 
 TEST_F(TerminalEndToEnd, HandsOverToTheNextProgramAndKeepsTheTerminalRight) {
   expectEchoOfText("a", "character 97");
-  tmux_->type("r");
   // The new copy draws its own screen: the log of the first one is gone.
-  ASSERT_TRUE(tmux_->waitUntil([](const std::vector<std::string>& rows) {
+  ASSERT_TRUE(tmux_->typeAndWaitUntil("r", [](const std::vector<std::string>& rows) {
     return rows.size() > 3 && rows[0].rfind(kTitle, 0) == 0 && rows[3].empty() &&
            rows[1].find("handing over") == std::string::npos;
   })) << tmux_->screenText();

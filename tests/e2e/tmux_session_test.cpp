@@ -3,6 +3,7 @@
 // signals, directory and environment).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -23,6 +24,18 @@ TEST(TmuxSession, ShowsOutputTakesTypedTextAndReportsTheExitStatus) {
   EXPECT_EQ(tmux.exitStatus(), 3);
   EXPECT_TRUE(test_support::sttyShowsCookedMode(tmux.sttyAfterExit()));
   EXPECT_EQ(tmux.screen().size(), 25u);
+}
+
+TEST(TmuxSession, AWaitAfterAKeyWaitsForTheChangeItCaused) {
+  SKIP_WITHOUT_TMUX();
+  TmuxSession tmux(
+      {"sh", "-c", "stty -echo; echo ready; read answer; echo ready again; sleep 100"});
+  ASSERT_TRUE(tmux.waitForText("ready")) << tmux.screenText();
+  // Not echoed: the key changes nothing, and "ready" that stood there
+  // already does not count.
+  EXPECT_FALSE(tmux.typeAndWaitFor("x", "ready", std::chrono::milliseconds(200)));
+  EXPECT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "ready")) << tmux.screenText();
+  EXPECT_NE(tmux.screenText().find("ready again"), std::string::npos);
 }
 
 TEST(TmuxSession, ReadsTheTerminalStateTheCommandLeftBehind) {

@@ -148,18 +148,18 @@ class TypicalRoad : public ::testing::Test {
     return o;
   }
 
-  // The password dialogue of the default person ALEX, answered; then the
-  // analysis menu.
+  // The password dialogue of the default person ALEX (shown), answered;
+  // then the analysis menu.
   static void enterAlexsPassword(TmuxSession& tmux) {
-    ASSERT_TRUE(tmux.waitForText("Password protection implemented.  Please put in your password"))
-        << tmux.screenText();
-    tmux.type("DEMO");
-    ASSERT_TRUE(tmux.waitForText("****")) << tmux.screenText();
+    ASSERT_TRUE(tmux.typeAndWaitFor("DEMO", "****")) << tmux.screenText();
     EXPECT_EQ(tmux.screenText().find("DEMO"), std::string::npos) << "the password is masked";
-    tmux.sendKeys({"Enter"});
-    ASSERT_TRUE(tmux.waitForText("You are now working file on ALEX SAMPLE")) << tmux.screenText();
+    ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "You are now working file on ALEX SAMPLE"))
+        << tmux.screenText();
     ASSERT_TRUE(tmux.waitForText("What do you want to do?")) << tmux.screenText();
   }
+
+  static constexpr std::string_view kPasswordScreen =
+      "Password protection implemented.  Please put in your password";
 
   test_support::TempDir dir_;
 };
@@ -176,7 +176,7 @@ TEST_F(TypicalRoad, NumoAnalysisRangeAveragesAndBack) {
   EXPECT_TRUE(tmux.waitForText("2 - Review your Calorie/Vitamin History"));
 
   // Item 2 loads the analysis, which asks for ALEX's password.
-  tmux.type("2");
+  ASSERT_TRUE(tmux.typeAndWaitFor("2", kPasswordScreen)) << tmux.screenText();
   enterAlexsPassword(tmux);
   EXPECT_TRUE(tmux.waitForOutput("Loading the program to"));
   const Day today = todayPlus(0);
@@ -187,28 +187,27 @@ TEST_F(TypicalRoad, NumoAnalysisRangeAveragesAndBack) {
   // to 1 January: the editor stays in its year), the stop date kept.
   const int stepsBack = std::min(3, today.dayOfYear - 1);
   const Day start = todayPlus(-stepsBack);
-  tmux.type("2");
-  ASSERT_TRUE(tmux.waitForText("Date to start the analysis")) << tmux.screenText();
-  for (int i = 0; i < stepsBack; ++i) tmux.sendKeys({"Down"});
-  const std::string julian = "Which is Julian  " + std::to_string(start.dayOfYear);
-  ASSERT_TRUE(tmux.waitUntil([&](const std::vector<std::string>& rows) {
-    return rows.size() >= 9 && rows[8].ends_with(julian);
-  })) << tmux.screenText();
-  tmux.sendKeys({"Enter"});
-  ASSERT_TRUE(tmux.waitForText("Last date to include in the analysis")) << tmux.screenText();
-  tmux.sendKeys({"Enter"});
-  ASSERT_TRUE(tmux.waitForText("Analysis: now  " + dateText(start) + " to " + dateText(today)))
+  ASSERT_TRUE(tmux.typeAndWaitFor("2", "Date to start the analysis")) << tmux.screenText();
+  // One step at a time, each shown before the next key.
+  for (int back = 1; back <= stepsBack; ++back) {
+    const std::string julian = "Which is Julian  " + std::to_string(today.dayOfYear - back);
+    ASSERT_TRUE(tmux.sendKeysAndWaitUntil({"Down"}, [&](const std::vector<std::string>& rows) {
+      return rows.size() >= 9 && rows[8].ends_with(julian);
+    })) << tmux.screenText();
+  }
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "Last date to include in the analysis"))
+      << tmux.screenText();
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor(
+      {"Enter"}, "Analysis: now  " + dateText(start) + " to " + dateText(today)))
       << tmux.screenText();
 
   // Item 6 on the screen: the averages beside the requirements, with a
   // pause after Potassium. (The reading of a few days with its progress
   // line is over before the screen is next brought up to date, so the
   // terminal never shows it; the headless tests of the report read it.)
-  tmux.type("6");
-  ASSERT_TRUE(tmux.waitForText("Hardcopy of multi day output? <Y/N>")) << tmux.screenText();
-  tmux.type("n");
+  ASSERT_TRUE(tmux.typeAndWaitFor("6", "Hardcopy of multi day output? <Y/N>")) << tmux.screenText();
   const std::string firstPause = std::string(12, ' ') + " PRESS ANY KEY";
-  ASSERT_TRUE(tmux.waitUntil([&](const std::vector<std::string>& rows) {
+  ASSERT_TRUE(tmux.typeAndWaitUntil("n", [&](const std::vector<std::string>& rows) {
     return rows.size() >= 24 && rows[23] == firstPause;
   })) << tmux.screenText();
 
@@ -230,8 +229,9 @@ TEST_F(TypicalRoad, NumoAnalysisRangeAveragesAndBack) {
 
   // The rest of the table runs over the prompt, and the report ends with
   // its own.
-  tmux.type("x");
-  ASSERT_TRUE(tmux.waitForText("VIT. D **")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitUntil("x", [&](const std::vector<std::string>& shown) {
+    return shown.size() >= 24 && shown[22].starts_with("VIT. D **") && shown[23] == firstPause;
+  })) << tmux.screenText();
   rows = tmux.screen();
   ASSERT_GE(rows.size(), 24u);
   EXPECT_EQ(rows[22], tableRow("VIT. D **---------------(IU", alex.average(24, s, e),
@@ -241,11 +241,9 @@ TEST_F(TypicalRoad, NumoAnalysisRangeAveragesAndBack) {
   EXPECT_EQ(rows[14].rfind("Sodium -----------------(Mg", 0), 0u) << "the prompt was erased";
 
   // A key returns to the menu; item 8 to NUMO, which starts again.
-  tmux.type("x");
-  ASSERT_TRUE(tmux.waitForText("What do you want to do?")) << tmux.screenText();
-  tmux.type("8");
+  ASSERT_TRUE(tmux.typeAndWaitFor("x", "What do you want to do?")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("8", kNumoTitle)) << tmux.screenText();
   EXPECT_TRUE(tmux.waitForOutput("Returning to NUMO Central Menu"));
-  ASSERT_TRUE(tmux.waitForText(kNumoTitle)) << tmux.screenText();
   ASSERT_TRUE(tmux.waitForText("CENTRAL MENU")) << tmux.screenText();
 
   // Item 6 ends the program and leaves the terminal as it was.
@@ -258,15 +256,15 @@ TEST_F(TypicalRoad, NumoAnalysisRangeAveragesAndBack) {
 
 TEST_F(TypicalRoad, AGraphPageInTheTextDisplay) {
   TmuxSession tmux({(kBinDir / "nm2-anl").string()}, options({{"NUMOLOG_GRAPHICS", "text"}}));
+  ASSERT_TRUE(tmux.waitForText(kPasswordScreen)) << tmux.screenText();
   enterAlexsPassword(tmux);
 
   // Every item is chosen at start-up: item 4 draws the calorie balance
   // first, over the month of today's range, and at once reads the next
   // item, whose progress line and prompt stand over the start of the
   // title on row 24.
-  tmux.type("4");
   const std::string prompt = "Press any key for next (A to Abort)";
-  ASSERT_TRUE(tmux.waitForText(prompt)) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("4", prompt)) << tmux.screenText();
   const std::vector<std::string> rows = tmux.screen();
   ASSERT_GE(rows.size(), 24u);
   // "Differential of Cal In vs Cal Out" stands from column ((640 + 96) / 8
@@ -276,8 +274,7 @@ TEST_F(TypicalRoad, AGraphPageInTheTextDisplay) {
   EXPECT_NE(rows[1].find("ALEX SAMPLE"), std::string::npos) << rows[1];
 
   // "A" ends the run: back at the menu.
-  tmux.type("A");
-  ASSERT_TRUE(tmux.waitForText("What do you want to do?")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("A", "What do you want to do?")) << tmux.screenText();
   EXPECT_TRUE(tmux.waitForText("You are now working file on ALEX SAMPLE"));
 
   tmux.sendKeys({"C-c"});

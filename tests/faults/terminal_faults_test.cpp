@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/faults/terminal_fixture.hpp"
+#include "tests/support/process_group.hpp"
 
 namespace faults {
 namespace {
@@ -36,8 +38,9 @@ TEST_P(SignalFaults, RestoreTheTerminalAndEndByTheSignal) {
   writeInstallation(dir, {.programFiles = false});
   TmuxSession tmux = startInTerminal(c.program, dir.path());
   ASSERT_TRUE(tmux.waitForText(c.ready)) << tmux.screenText();
-  tmux.type(c.keys);
-  ASSERT_TRUE(tmux.waitForText(c.shown)) << tmux.screenText();
+  if (!std::string_view(c.keys).empty()) {
+    ASSERT_TRUE(tmux.typeAndWaitFor(c.keys, c.shown)) << tmux.screenText();
+  }
   tmux.signalProgram(c.signal);
   expectTerminalRestored(tmux);
   EXPECT_EQ(tmux.exitStatus(), 128 + c.signal);
@@ -76,8 +79,9 @@ TEST_P(CtrlCFaults, EndTheProgramAtOnceWithTheTerminalRestored) {
   if (!c.directoryFor.empty()) makeDirectoryInPlaceOf(dir, c.directoryFor);
   TmuxSession tmux = startInTerminal(c.program, dir.path());
   ASSERT_TRUE(tmux.waitForText(c.ready)) << tmux.screenText();
-  tmux.type(c.keys);
-  ASSERT_TRUE(tmux.waitForText(c.wait)) << tmux.screenText();
+  if (!std::string_view(c.keys).empty()) {
+    ASSERT_TRUE(tmux.typeAndWaitFor(c.keys, c.wait)) << tmux.screenText();
+  }
   tmux.sendKeys({"C-c"});
   expectTerminalRestored(tmux);
   EXPECT_EQ(tmux.exitStatus(), 0);
@@ -164,11 +168,9 @@ TEST_P(PrinterFaults, APrinterCommandThatFailsGivesTheErrorScreenAndAnOrderlyEnd
   writeInstallation(dir, kPlain);
   TmuxSession tmux = startInTerminal("nm2-anl", dir.path(), {{"NUMOLOG_PRINTER", GetParam()}});
   ASSERT_TRUE(tmux.waitForText(kAnalysisMenu)) << tmux.screenText();
-  tmux.type("6");
-  ASSERT_TRUE(tmux.waitForText("Hardcopy of multi day output? <Y/N>")) << tmux.screenText();
-  tmux.type("y");
+  ASSERT_TRUE(tmux.typeAndWaitFor("6", "Hardcopy of multi day output? <Y/N>")) << tmux.screenText();
   // The error screen: the number alone, waiting for a line.
-  ASSERT_TRUE(tmux.waitUntil([](const std::vector<std::string>& rows) {
+  ASSERT_TRUE(tmux.typeAndWaitUntil("y", [](const std::vector<std::string>& rows) {
     return !rows.empty() && rows[0] == " 57";
   })) << tmux.screenText();
   tmux.sendKeys({"Enter"});
@@ -181,12 +183,59 @@ TEST_P(PrinterFaults, APrinterCommandThatFailsGivesTheErrorScreenAndAnOrderlyEnd
 INSTANTIATE_TEST_SUITE_P(FailingOrMissing, PrinterFaults,
                          testing::Values("|false", "|/nonexistent/printer"));
 
+// A printer command that never ends: the program says that it waits for
+// it, Ctrl-C gives the wait up (the error screen follows, as for any
+// printer failure) and SIGTERM ends the program; either way the command
+// and everything it started are ended.
+class HangingPrinter : public testing::Test {
+ protected:
+  void SetUp() override {
+    SKIP_WITHOUT_TMUX();
+    writeInstallation(dir_, kPlain);
+    const std::string pidFile = (printerDir_.path() / "group").string();
+    TmuxSession::Options options;
+    options.directory = dir_.path();
+    options.environment = {{"NUMOLOG_GRAPHICS", "text"},
+                           {"NUMOLOG_PRINTER", "|echo $$ > '" + pidFile + "'; sleep 1000"}};
+    tmux_.emplace(std::vector<std::string>{(kBinDir / "nm2-anl").string()}, options);
+    ASSERT_TRUE(tmux_->waitForText(kAnalysisMenu)) << tmux_->screenText();
+    ASSERT_TRUE(tmux_->typeAndWaitFor("6", "Hardcopy of multi day output? <Y/N>"))
+        << tmux_->screenText();
+    ASSERT_TRUE(tmux_->typeAndWaitFor("y", "Waiting for the printer command ..."))
+        << tmux_->screenText();
+    group_ = static_cast<pid_t>(std::stol(printerDir_.read("group")));
+    ASSERT_FALSE(test_support::liveMembersOf(group_).empty());
+  }
+
+  test_support::TempDir dir_;
+  test_support::TempDir printerDir_;
+  std::optional<TmuxSession> tmux_;
+  pid_t group_ = 0;
+};
+
+TEST_F(HangingPrinter, CtrlCGivesTheWaitUpAndEndsTheCommand) {
+  ASSERT_TRUE(tmux_->sendKeysAndWaitUntil({"C-c"}, [](const std::vector<std::string>& rows) {
+    return !rows.empty() && rows[0] == " 57";
+  })) << tmux_->screenText();
+  EXPECT_TRUE(test_support::waitUntilGroupEnds(group_));
+  tmux_->sendKeys({"Enter"});
+  expectTerminalRestored(*tmux_);
+  EXPECT_EQ(tmux_->exitStatus(), 1);
+  EXPECT_NE(tmux_->screenText().find("Error 57: Device I/O error"), std::string::npos)
+      << tmux_->screenText();
+}
+
+TEST_F(HangingPrinter, SigtermEndsTheProgramAndTheCommand) {
+  tmux_->signalProgram(SIGTERM);
+  expectTerminalRestored(*tmux_);
+  EXPECT_EQ(tmux_->exitStatus(), 128 + SIGTERM);
+  EXPECT_TRUE(test_support::waitUntilGroupEnds(group_));
+}
+
 // One key, then the wait until the screen shows what it did.
 void pressAndWaitForChange(TmuxSession& tmux, std::string_view key) {
-  const std::vector<std::string> before = tmux.screenWithAttributes();
-  tmux.sendKeys({key});
-  ASSERT_TRUE(tmux.waitUntil([&](const std::vector<std::string>&) {
-    return tmux.screenWithAttributes() != before;
+  ASSERT_TRUE(tmux.sendKeysAndWaitUntil({key}, [](const std::vector<std::string>&) {
+    return true;
   })) << tmux.screenText();
 }
 
@@ -209,19 +258,16 @@ TEST(WindowFaults, TheAnalysisMenuComesBackWithItsRangeAfterASmallWindow) {
   TmuxSession tmux = startInTerminal("nm2-anl", dir.path());
   ASSERT_TRUE(tmux.waitForText(kAnalysisMenu)) << tmux.screenText();
   // A start date three days back: the menu's range line shows the state.
-  tmux.type("2");
-  ASSERT_TRUE(tmux.waitForText("Date to start the analysis")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("2", "Date to start the analysis")) << tmux.screenText();
   for (int step = 0; step < 3; ++step) pressAndWaitForChange(tmux, "Down");
-  tmux.sendKeys({"Enter"});
-  ASSERT_TRUE(tmux.waitForText("Last date to include in the analysis")) << tmux.screenText();
-  tmux.sendKeys({"Enter"});
-  ASSERT_TRUE(tmux.waitForText(kAnalysisMenu)) << tmux.screenText();
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "Last date to include in the analysis"))
+      << tmux.screenText();
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, kAnalysisMenu)) << tmux.screenText();
   const std::string range = tmux.screen()[8];
   expectSurvivesSmallWindow(tmux);
   EXPECT_EQ(tmux.screen()[8], range);
   // The program goes on from there.
-  tmux.type("6");
-  ASSERT_TRUE(tmux.waitForText("Hardcopy of multi day output? <Y/N>")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("6", "Hardcopy of multi day output? <Y/N>")) << tmux.screenText();
   tmux.sendKeys({"C-c"});
   expectTerminalRestored(tmux);
 }
@@ -240,8 +286,7 @@ TEST(WindowFaults, TheNumoMenuAndAGraphPageComeBackAfterASmallWindow) {
   }
   TmuxSession anl = startInTerminal("nm2-anl", dir.path());
   ASSERT_TRUE(anl.waitForText(kAnalysisMenu)) << anl.screenText();
-  anl.type("4");
-  ASSERT_TRUE(anl.waitForText(kGraphPageShown)) << anl.screenText();
+  ASSERT_TRUE(anl.typeAndWaitFor("4", kGraphPageShown)) << anl.screenText();
   expectSurvivesSmallWindow(anl);
   anl.sendKeys({"C-c"});
   expectTerminalRestored(anl);
@@ -283,8 +328,7 @@ TEST(HandOffFaults, ASectionProgramThatCannotBeStartedIsNamedWithoutAHang) {
   fs::permissions(program, fs::perms(0755));
   TmuxSession tmux = startInTerminal("numo", dir.path());
   ASSERT_TRUE(tmux.waitForText(kNumoMenu)) << tmux.screenText();
-  tmux.type("1");
-  ASSERT_TRUE(tmux.waitForText("cannot start NM2-DIN")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("1", "cannot start NM2-DIN")) << tmux.screenText();
   expectTerminalRestored(tmux);
   EXPECT_NE(tmux.exitStatus(), 0);
   EXPECT_NE(tmux.screenText().find("Exec format"), std::string::npos) << tmux.screenText();
@@ -317,28 +361,23 @@ TEST(ReadOnlyTerminalSession, TheProgramsInATerminalLeaveTheInstallationAsItWas)
   TmuxSession tmux(command, options);
 
   ASSERT_TRUE(tmux.waitForText(kNumoMenu)) << tmux.screenText();
-  tmux.type("2");
-  ASSERT_TRUE(tmux.waitForText(kAnalysisMenu)) << tmux.screenText();
-  tmux.type("6");  // the range report on the printer
-  ASSERT_TRUE(tmux.waitForText("Hardcopy of multi day output? <Y/N>")) << tmux.screenText();
-  tmux.type("y");
-  ASSERT_TRUE(tmux.waitForText(kAnalysisMenu)) << tmux.screenText();
-  tmux.type("5");  // the one-day report on the screen
-  ASSERT_TRUE(tmux.waitForText("Press <CR> to indicate the date is correct")) << tmux.screenText();
-  tmux.sendKeys({"Enter"});
-  ASSERT_TRUE(tmux.waitForText("Hardcopy of one day output?")) << tmux.screenText();
-  tmux.type("n");
-  ASSERT_TRUE(tmux.waitForText("PRESS ANY KEY")) << tmux.screenText();
-  tmux.type(" ");
-  ASSERT_TRUE(tmux.waitForText("PRESS ANY KEY")) << tmux.screenText();
-  tmux.type(" ");
-  ASSERT_TRUE(tmux.waitForText(kAnalysisMenu)) << tmux.screenText();
-  tmux.type("4");  // the first graph pages, then abort
-  ASSERT_TRUE(tmux.waitForText(kGraphPageShown)) << tmux.screenText();
-  tmux.type("a");
-  ASSERT_TRUE(tmux.waitForText(kAnalysisMenu)) << tmux.screenText();
-  tmux.type("8");  // back to NUMO, which ends
-  ASSERT_TRUE(tmux.waitForText(kNumoMenu)) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("2", kAnalysisMenu)) << tmux.screenText();
+  // The range report on the printer.
+  ASSERT_TRUE(tmux.typeAndWaitFor("6", "Hardcopy of multi day output? <Y/N>")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("y", kAnalysisMenu)) << tmux.screenText();
+  // The one-day report on the screen, with its two pauses.
+  ASSERT_TRUE(tmux.typeAndWaitFor("5", "Press <CR> to indicate the date is correct"))
+      << tmux.screenText();
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "Hardcopy of one day output?"))
+      << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("n", "PRESS ANY KEY")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor(" ", "PRESS ANY KEY")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor(" ", kAnalysisMenu)) << tmux.screenText();
+  // The first graph pages, then abort.
+  ASSERT_TRUE(tmux.typeAndWaitFor("4", kGraphPageShown)) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("a", kAnalysisMenu)) << tmux.screenText();
+  // Back to NUMO, which ends.
+  ASSERT_TRUE(tmux.typeAndWaitFor("8", kNumoMenu)) << tmux.screenText();
   tmux.type("6");
   expectTerminalRestored(tmux);
   EXPECT_EQ(tmux.exitStatus(), 0);

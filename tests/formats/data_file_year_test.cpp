@@ -36,7 +36,8 @@ TEST(DataFileYear, TheRuleForEachKindOfFile) {
       {"damaged", "20x6", 2026, Reason::UnreadableYear, "20x6"},
       {"damaged, day numbers", "20 6", std::nullopt, Reason::UnreadableYear, "20 6"},
       {"before the calendar", "    ", 1850, Reason::YearOutOfRange, "    "},
-      {"after the calendar", "2026", 2100, Reason::YearOutOfRange, "2026"},
+      {"after the calendar", "", 2100, Reason::YearOutOfRange, ""},
+      {"another year outside the calendar", "2026", 1850, Reason::OtherYear, "2026"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

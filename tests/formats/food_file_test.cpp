@@ -30,8 +30,9 @@ class RecordBuilder {
   }
   RecordBuilder& int32(std::size_t offset, std::int64_t value) {
     auto bits = static_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < 4; ++i, bits >>= 8)
+    for (std::size_t i = 0; i < 4; ++i, bits >>= 8) {
       bytes_[offset + i] = static_cast<char>(bits & 0xFF);
+    }
     return *this;
   }
   const std::string& bytes() const { return bytes_; }
@@ -126,7 +127,7 @@ TEST(FoodFile, LongRecipesContinueInFurtherIngredientRecords) {
   food::Food stew{7, "Stew", "1 bowl", 350'000, {}, true, 6'000, {}};
   for (int i = 1; i <= 40; ++i) {
     stew.ingredients.push_back(
-        {i, i * 250, i % 2 ? food::AmountUnit::Grams : food::AmountUnit::Servings});
+        {i, std::int64_t{i} * 250, i % 2 ? food::AmountUnit::Grams : food::AmountUnit::Servings});
   }
   stew.values[4] = 412'500;
   file.foods.push_back(stew);
@@ -155,7 +156,9 @@ std::string plainFood(std::int32_t number) {
 TEST(FoodFile, DamagedFilesNameTheirProblem) {
   const std::string good = header(2, "Eggs").bytes() + plainFood(1123);
   std::string hundredFoods = header(101, "Too many").bytes();
-  for (int i = 1; i <= 100; ++i) hundredFoods += plainFood(i);
+  for (int i = 1; i <= 100; ++i) {
+    hundredFoods += plainFood(i);
+  }
   RecordBuilder negative = foodRecord('F', 5, "Odd", "1", 0);
   values(negative).int32(309, -1);
   RecordBuilder recipe = foodRecord('R', 6, "Soup", "1 cup", 0);

@@ -64,23 +64,24 @@ std::string smallJournalText() {
   const std::string day = RecordText()
                               .int16(0, 5)
                               .text(2, "DR")
-                              .int32(44, 1800)  // resting calories
-                              .int32(48, 2500)  // calorie needs
-                              .int32(52, 1300)  // rest MET 1.3
+                              .int32(64, 1800)  // resting calories
+                              .int32(68, 2500)  // calorie needs
+                              .int32(72, 1300)  // rest MET 1.3
                               .str();
   RecordText food;
-  food.int16(0, 5).text(2, "FS").text(4, padded("Oatmeal, cooked", 40));
-  food.int32(44, 1500).int32(48, 234000);  // 1.5 servings of 234 g
+  food.int16(0, 5).text(2, "FS").text(4, padded("Oatmeal, cooked", 60));
+  food.int32(64, 1500).int32(68, 234000);  // 1.5 servings of 234 g
+  food.int32(156, 8120);                   // the food's number
   for (int field = 4; field <= 24; ++field) {
-    food.int32(52 + 4 * (field - 4), 0);
+    food.int32(72 + 4 * (field - 4), 0);
   }
-  food.int32(52, 166000).int32(56, 5940).int32(52 + 4 * 14, 180);  // kcal, protein, thiamine
+  food.int32(72, 166000).int32(76, 5940).int32(72 + 4 * 14, 180);  // kcal, protein, thiamine
   const std::string activity = RecordText()
                                    .int16(0, 5)
                                    .text(2, "A")
-                                   .text(4, padded("Walking, 3 mph", 40))
-                                   .int32(44, 45000)  // 45 minutes
-                                   .int32(48, 3500)   // MET 3.5
+                                   .text(4, padded("Walking, 3 mph", 60))
+                                   .int32(64, 45000)  // 45 minutes
+                                   .int32(68, 3500)   // MET 3.5
                                    .str();
   return header("1990", padded("3", 6)) + day + food.str() + activity;
 }
@@ -106,6 +107,7 @@ TEST(JournalFile, ReadsRecordsBuiltByHand) {
   EXPECT_EQ(food.perServing[5], 5940);
   EXPECT_EQ(food.perServing[18], 180);
   EXPECT_EQ(food.perServing[24], 0);
+  EXPECT_EQ(food.foodNumber, 8120);
   const auto& activity = std::get<journal::ActivityEntry>(day.entries[1]);
   EXPECT_EQ(activity.name, "Walking, 3 mph");
   EXPECT_EQ(activity.minutesMilli, 45000);
@@ -119,14 +121,14 @@ TEST(JournalFile, WritesTheRecordsItReads) {
 
 TEST(JournalFile, WeightAndTotalsSitAtTheirOffsets) {
   const std::string day =
-      RecordText().int16(0, 366).text(2, "DN").int32(44, 0).int32(48, 0).int32(52, 1300).str();
-  const std::string weight = RecordText().int16(0, 366).text(2, "W").int32(44, 81400).str();
+      RecordText().int16(0, 366).text(2, "DN").int32(64, 0).int32(68, 0).int32(72, 1300).str();
+  const std::string weight = RecordText().int16(0, 366).text(2, "W").int32(64, 81400).str();
   RecordText totals;
   totals.int16(0, 366).text(2, "T");
   for (int field = 1; field <= 24; ++field) {
-    totals.int16(52 + 2 * (field - 1), field * 10);
+    totals.int16(72 + 2 * (field - 1), field * 10);
   }
-  totals.int16(52 + 2 * 23, -5);  // field 24
+  totals.int16(72 + 2 * 23, -5);  // field 24
   const std::string text = header("2024", "3") + day + weight + totals.str();
   const auto journal = journal::decodeJournal(bytesOf(text));
   const auto& entries = journal.days.at(0).entries;
@@ -139,7 +141,8 @@ TEST(JournalFile, WeightAndTotalsSitAtTheirOffsets) {
 }
 
 journal::Journal everyKindOfEntry() {
-  journal::FoodEntry food{"Milk, whole", false, journal::AmountUnit::Grams, 300000, 244000, {}};
+  journal::FoodEntry food{
+      "Milk, whole", false, journal::AmountUnit::Grams, 300000, 244000, {}, 812};
   food.perServing[4] = 149000;
   food.perServing[12] = 276000;
   journal::FoodEntry recipe{"Vegetable soup", true, journal::AmountUnit::Servings, 2000, 0, {}};
@@ -226,10 +229,10 @@ TEST(JournalFile, DamageIsRefusedWholeWithTheRecordNamed) {
       {"kind", [](std::string& t) { patch(t, 4, 2, "X"); }, 4, "kind letter \"X\""},
       {"unit", [](std::string& t) { patch(t, 3, 3, "Z"); }, 3, "unit letter \"Z\""},
       {"source", [](std::string& t) { patch(t, 6, 3, "?"); }, 6, "source letter \"?\""},
-      {"zero amount", [](std::string& t) { patch(t, 5, 44, le32(0)); }, 5, "amount is zero"},
-      {"negative grams", [](std::string& t) { patch(t, 3, 44, le32(-5)); }, 3, "below zero"},
-      {"MET", [](std::string& t) { patch(t, 5, 48, le32(31000)); }, 5, "MET value"},
-      {"negative value", [](std::string& t) { patch(t, 4, 52, le32(-1)); }, 4, "below zero"},
+      {"zero amount", [](std::string& t) { patch(t, 5, 64, le32(0)); }, 5, "amount is zero"},
+      {"negative grams", [](std::string& t) { patch(t, 3, 64, le32(-5)); }, 3, "below zero"},
+      {"MET", [](std::string& t) { patch(t, 5, 68, le32(31000)); }, 5, "MET value"},
+      {"negative value", [](std::string& t) { patch(t, 4, 72, le32(-1)); }, 4, "below zero"},
       {"control character", [](std::string& t) { patch(t, 3, 6, "\x1b"); }, 3, "control"},
       {"entry of another day", [](std::string& t) { patch(t, 7, 0, le16(61)); }, 7,
        "entry of day 61 stands in day 60"},
@@ -243,11 +246,11 @@ TEST(JournalFile, DamageIsRefusedWholeWithTheRecordNamed) {
        [](std::string& t) {
          patch(t, 9, 2, "A");  // the weight becomes a nap of 73.6 minutes
          patch(t, 9, 4, "Nap");
-         patch(t, 9, 48, le32(1000));
-         patch(t, 10, 44, le32(1'440'000));
+         patch(t, 9, 68, le32(1000));
+         patch(t, 10, 64, le32(1'440'000));
        },
        8, "more than 24 hours"},
-      {"rest MET", [](std::string& t) { patch(t, 2, 52, le32(0)); }, 2, "rest MET"},
+      {"rest MET", [](std::string& t) { patch(t, 2, 72, le32(0)); }, 2, "rest MET"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -328,7 +331,7 @@ TEST(JournalEntries, ProblemsOfTypedAmounts) {
       {amount(weighed, journal::kMaxGramsMilli), std::nullopt},
       {amount(weighed, journal::kMaxGramsMilli + 1), P::AmountTooLarge},
       {journal::FoodEntry{"", false, journal::AmountUnit::Servings, 1000, 0, {}}, P::NoName},
-      {journal::FoodEntry{std::string(41, 'x'), false, journal::AmountUnit::Servings, 1000, 0, {}},
+      {journal::FoodEntry{std::string(61, 'x'), false, journal::AmountUnit::Servings, 1000, 0, {}},
        P::NameTooLong},
       {walk, std::nullopt},
       {minutes(1'440'000), std::nullopt},
@@ -342,7 +345,7 @@ TEST(JournalEntries, ProblemsOfTypedAmounts) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(journal::entryProblem(cases[i].entry), cases[i].problem) << "case " << i;
   }
-  EXPECT_EQ(journal::fittedName(std::string(38, 'a') + "  bc"), std::string(38, 'a'));
+  EXPECT_EQ(journal::fittedName(std::string(58, 'a') + "  bc"), std::string(58, 'a'));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   sections::foodsMain,
                                   "Add Foods to the Files",
                                   25,
-                                  {"nm2-data import DIR PERSON FILE.csv", "food values"}},
+                                  {"nm2-data foods add-csv DIR FILE.csv", "food files"}},
                       StandInCase{"Requirements",
                                   sections::requirementsMain,
                                   " Determine Your Daily Requirements",

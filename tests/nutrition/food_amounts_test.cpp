@@ -7,7 +7,6 @@
 namespace nutrition_test {
 namespace {
 
-using nutrition::Amount;
 using nutrition::AmountUnit;
 
 // Salted butter: 717 calories per 100 g; a tablespoon is 14.2 g.

@@ -13,6 +13,7 @@ namespace {
 std::vector<std::string> namesFound(const nutrition::FoodCatalogue& catalogue,
                                     const std::vector<nutrition::SearchHit>& hits) {
   std::vector<std::string> names;
+  names.reserve(hits.size());
   for (const auto& hit : hits) {
     names.push_back(catalogue.food(hit.place)->name);
   }

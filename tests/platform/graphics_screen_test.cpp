@@ -25,7 +25,7 @@ PixelSet litPixels(const GraphicsScreen& screen) {
   return lit;
 }
 
-PixelSet rowOf(int y, std::vector<int> xs) {
+PixelSet rowOf(int y, const std::vector<int>& xs) {
   PixelSet set;
   for (int x : xs) set.insert({x, y});
   return set;

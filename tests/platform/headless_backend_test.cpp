@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,7 +87,7 @@ TEST(HeadlessPrinter, CapturesJobsAndInjectsFailures) {
     ASSERT_TRUE(opened.job);
     EXPECT_EQ(opened.job->write("line\n"), 0);
     EXPECT_EQ(backend.printerText(), "") << "handed over only when finished";
-    EXPECT_EQ(opened.job->finish(), 0);
+    EXPECT_EQ(opened.job->advance(), 0);
   }
   EXPECT_EQ(backend.printerText(), "line\n");
   EXPECT_EQ(backend.printJobs(), 1);
@@ -98,6 +100,31 @@ TEST(HeadlessPrinter, CapturesJobsAndInjectsFailures) {
   ASSERT_TRUE(opened.job);
   EXPECT_EQ(opened.job->write("lost"), 57);
   EXPECT_EQ(backend.printJobs(), 1);
+}
+
+TEST(HeadlessPrinter, AHeldJobEndsOnTheVirtualClock) {
+  HeadlessBackend backend;
+  backend.holdPrinter(std::chrono::seconds(2), false);
+  PrinterOpen opened = backend.openPrinter(settingsFor("/"));
+  ASSERT_TRUE(opened.job);
+  EXPECT_EQ(opened.job->write("slow\n"), 0);
+  EXPECT_EQ(opened.job->advance(), std::nullopt);
+  EXPECT_FALSE(opened.job->textTaken());
+  const JobWait wait = opened.job->waitingFor(backend.now());
+  ASSERT_TRUE(wait.lookAgainBy);
+  EXPECT_EQ(*wait.lookAgainBy - backend.now(), std::chrono::seconds(2));
+
+  backend.typeWhilePrinting("k");
+  std::vector<KeyEvent> keys;
+  backend.waitForHost(wait.ready, *wait.lookAgainBy, keys);
+  EXPECT_EQ(keys, std::vector<KeyEvent>{typedKey('k')}) << "the keys end the first wait";
+  EXPECT_EQ(opened.job->advance(), std::nullopt);
+  keys.clear();
+  backend.waitForHost(wait.ready, *wait.lookAgainBy, keys);
+  EXPECT_TRUE(keys.empty());
+  EXPECT_EQ(backend.elapsed(), std::chrono::seconds(2));
+  EXPECT_EQ(opened.job->advance(), 0);
+  EXPECT_EQ(backend.printerText(), "slow\n");
 }
 
 }  // namespace

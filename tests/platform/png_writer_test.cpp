@@ -111,13 +111,15 @@ TEST(PngWriter, ImagesDecodeToTheirPixelsAtTheSmallestBitDepth) {
   std::mt19937 random(7);
   for (const Case& c : cases) {
     std::vector<Rgb> palette;
+    palette.reserve(static_cast<std::size_t>(c.colours));
     for (int i = 0; i < c.colours; ++i) {
       palette.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
                          static_cast<std::uint8_t>(i * 7)});
     }
     Bytes pixels(static_cast<std::size_t>(c.width * c.height));
-    for (auto& p : pixels)
+    for (auto& p : pixels) {
       p = static_cast<std::uint8_t>(random() % static_cast<unsigned>(c.colours));
+    }
     pixels.back() = static_cast<std::uint8_t>(c.colours - 1);
     const DecodedPng png = decodePng(encodePng(IndexedImage{c.width, c.height, pixels, palette}));
     EXPECT_EQ(png.width, c.width);

@@ -1,14 +1,21 @@
 // The host printer: a command fed through a pipe, a file appended to, and
 // the default (lp on PATH, else LPT1.PRN).
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless_backend.hpp"
 #include "platform/printer.hpp"
+#include "tests/support/process_group.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace platform {
@@ -22,12 +29,35 @@ Settings printerSettings(const TempDir& dir, std::optional<std::string> printer)
   return settings;
 }
 
+// No test job takes this long; one that does is given up, failing its test.
+constexpr std::chrono::seconds kTestLimit{10};
+constexpr int kGivenUp = -1;
+
+// Drives a job to its end as the emulated PC does, waiting on what it
+// names: its result, or kGivenUp after `limit`.
+int finishJob(PrinterJob& job, std::chrono::milliseconds limit = kTestLimit) {
+  const auto giveUpAt = MonotonicClock::now() + limit;
+  for (;;) {
+    if (const std::optional<int> result = job.advance()) return *result;
+    const TimePoint now = MonotonicClock::now();
+    if (now >= giveUpAt) return kGivenUp;
+    const JobWait wait = job.waitingFor(now);
+    std::vector<pollfd> fds;
+    for (const HostReadiness& host : wait.ready) {
+      fds.push_back(pollfd{host.fd, static_cast<short>(host.writable ? POLLOUT : POLLIN), 0});
+    }
+    const TimePoint until = wait.lookAgainBy ? std::min(*wait.lookAgainBy, giveUpAt) : giveUpAt;
+    const auto timeout = std::chrono::ceil<std::chrono::milliseconds>(until - now);
+    ::poll(fds.data(), fds.size(), static_cast<int>(timeout.count()));
+  }
+}
+
 // Prints one job; returns the error of the first step that failed.
 int printJob(const Settings& settings, std::string_view text) {
   PrinterOpen opened = openHostPrinter(settings);
   if (!opened.job) return opened.error;
   if (const int error = opened.job->write(text)) return error;
-  return opened.job->finish();
+  return finishJob(*opened.job);
 }
 
 TEST(HostPrinter, PipesEachJobToTheCommand) {
@@ -45,6 +75,70 @@ TEST(HostPrinter, CommandFailuresAreDeviceErrors) {
   EXPECT_EQ(printJob(printerSettings(dir, "|"), "x"), 25);
   // A command that reads nothing: the write fails, the program lives on.
   EXPECT_EQ(printJob(printerSettings(dir, "|true"), std::string(1 << 20, 'x')), 57);
+}
+
+TEST(HostPrinter, AReportLargerThanThePipeGoesInAsTheCommandReadsIt) {
+  TempDir dir;
+  const std::string out = (dir.path() / "big.txt").string();
+  const std::string report(1 << 20, 'r');
+  EXPECT_EQ(printJob(printerSettings(dir, "|cat > '" + out + "'"), report), 0);
+  EXPECT_EQ(dir.read("big.txt"), report);
+}
+
+// Waits (briefly: the command is about to write it) for a file.
+bool appears(const std::filesystem::path& file) {
+  const auto giveUpAt = MonotonicClock::now() + kTestLimit;
+  while (!std::filesystem::exists(file)) {
+    if (MonotonicClock::now() >= giveUpAt) return false;
+    ::usleep(1000);
+  }
+  return true;
+}
+
+TEST(HostPrinter, TheCommandRunsInAGroupOfItsOwnThatCancelEnds) {
+  struct Case {
+    const char* what;
+    const char* command;  // it touches READY when it has got so far
+    std::size_t size;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"a command that never ends", "|touch READY; sleep 1000", 10, true},
+      {"a command that never reads a large report", "|touch READY; sleep 1000", 1 << 20, false},
+      {"a command with a background child", "|sleep 1000 & touch READY; sleep 1000", 10, true},
+      {"a command that ignores SIGTERM", "|trap '' TERM; touch READY; sleep 1000", 10, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    std::string command = c.command;
+    const std::string ready = (dir.path() / "READY").string();
+    command.replace(command.find("READY"), 5, "'" + ready + "'");
+    PrinterOpen opened = openHostPrinter(printerSettings(dir, command));
+    ASSERT_TRUE(opened.job);
+    const pid_t group = opened.job->processGroup();
+    ASSERT_GT(group, 0);
+    EXPECT_NE(group, ::getpgrp());
+    EXPECT_EQ(opened.job->write(std::string(c.size, 'x')), 0);
+    EXPECT_EQ(opened.job->advance(), std::nullopt);
+    EXPECT_EQ(opened.job->textTaken(), c.taken);
+    ASSERT_TRUE(appears(ready));
+    opened.job->cancel();
+    EXPECT_TRUE(test_support::waitUntilGroupEnds(group));
+  }
+}
+
+TEST(HostPrinter, AJobDroppedBeforeItsCommandEndedEndsTheGroup) {
+  TempDir dir;
+  pid_t group = 0;
+  {
+    PrinterOpen opened = openHostPrinter(printerSettings(dir, "|sleep 1000 & sleep 1000"));
+    ASSERT_TRUE(opened.job);
+    group = opened.job->processGroup();
+    EXPECT_EQ(opened.job->write("x"), 0);
+    EXPECT_EQ(opened.job->advance(), std::nullopt);
+  }
+  EXPECT_TRUE(test_support::waitUntilGroupEnds(group));
 }
 
 TEST(HostPrinter, AppendsToAFile) {

@@ -37,7 +37,8 @@ TEST(SixelEncoder, PaletteLevelsArePercentagesAndRunsAreCounted) {
   pixels[2] = 3;
   EXPECT_EQ(encodeSixel(IndexedImage{12, 1, pixels, cga}),
             "\x1bP0;1;0q\"1;1;12;1#0;2;0;0;0#1;2;33;100;100#2;2;100;33;100#3;2;67;67;67"
-            "#2??" "?!9@$#3@@@"
+            "#2??"
+            "?!9@$#3@@@"
             "\x1b\\");
 }
 
@@ -60,7 +61,7 @@ TEST(SixelScaling, NearestNeighbourPicksTheSourcePixelUnderEachTarget) {
 }
 
 TEST(SixelScaling, EveryPagePixelReachesTheScaledImage) {
-  std::vector<std::uint8_t> page(640 * 200);
+  std::vector<std::uint8_t> page(std::size_t{640} * 200);
   for (std::size_t i = 0; i < page.size(); ++i) page[i] = static_cast<std::uint8_t>(i % 2);
   // Every second column lit: a one-pixel line must survive scaling up.
   const std::vector<std::uint8_t> scaled =

@@ -17,6 +17,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -24,6 +26,8 @@
 #include "platform/graphics_screen.hpp"
 #include "platform/terminal/terminal_backend.hpp"
 #include "platform/text_screen.hpp"
+#include "tests/support/process_group.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace platform::terminal {
 namespace {
@@ -398,6 +402,29 @@ TEST(TerminalBackend, FatalSignalsRestoreTheTerminalAndKeepTheirDefaultAction) {
     EXPECT_EQ(WTERMSIG(status), signal);
     EXPECT_TRUE(isCooked(terminal.attributes()));
     EXPECT_TRUE(terminal.waitForOutput(std::string("\x1b[0m") + kShow + kLeaveAlternate));
+  }
+}
+
+TEST(TerminalBackend, TheCrashPathEndsARunningPrinterCommand) {
+  for (const int signal : {SIGSEGV, SIGTERM}) {
+    SCOPED_TRACE(strsignal(signal));
+    FakeTerminal terminal;
+    test_support::TempDir dir;
+    const std::filesystem::path groupFile = dir.path() / "group";
+    const int status = statusOfChild(terminal, [&](TerminalBackend& backend) {
+      Settings settings;
+      settings.startDirectory = dir.path();
+      settings.printer = "|sleep 1000";
+      const PrinterOpen opened = backend.openPrinter(settings);
+      std::ofstream(groupFile) << opened.job->processGroup();
+      ::raise(signal);
+      ::raise(signal);  // a termination signal the second time is forced at once
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), signal);
+    const pid_t group = static_cast<pid_t>(std::stol(dir.read("group")));
+    ASSERT_GT(group, 0);
+    EXPECT_TRUE(test_support::waitUntilGroupEnds(group));
   }
 }
 

@@ -211,7 +211,7 @@ struct Rig {
   explicit Rig(bool trueColor = false)
       : display(DisplayOptions{trueColor, GraphicsMethod::Text, 8, 16}), terminal(trueColor) {}
   std::string present(bool cursor = false, TerminalSize size = kStandard) {
-    const std::string bytes = display.present(Frame{text, graphics, cursor}, size);
+    std::string bytes = display.present(Frame{text, graphics, cursor}, size);
     terminal.apply(bytes);
     return bytes;
   }

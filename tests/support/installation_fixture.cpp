@@ -89,7 +89,7 @@ std::size_t DataFile::offset(int record) {
 
 void installProgram(const fs::path& directory, std::string_view name) {
   const fs::path file = directory / name;
-  std::ofstream{file};
+  const std::ofstream created(file);  // an empty file
   fs::permissions(file, fs::perms::owner_all, fs::perm_options::replace);
 }
 

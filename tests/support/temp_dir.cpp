@@ -29,7 +29,7 @@ TempDir::~TempDir() {
 }
 
 fs::path TempDir::write(std::string_view relativePath, std::span<const std::uint8_t> bytes) const {
-  const fs::path file = path_ / fs::path(relativePath);
+  fs::path file = path_ / fs::path(relativePath);
   fs::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -50,7 +50,7 @@ fs::path TempDir::write(std::string_view relativePath,
 }
 
 fs::path TempDir::makeDirectory(std::string_view relativePath) const {
-  const fs::path directory = path_ / fs::path(relativePath);
+  fs::path directory = path_ / fs::path(relativePath);
   fs::create_directories(directory);
   return directory;
 }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdlib>
@@ -82,6 +83,15 @@ std::vector<std::string> splitLines(const std::string& text) {
   std::string line;
   while (std::getline(in, line)) lines.push_back(line);
   return lines;
+}
+
+// The condition that some row holds `text`.
+std::function<bool(const std::vector<std::string>&)> showing(std::string_view text) {
+  return [text](const std::vector<std::string>& rows) {
+    return std::any_of(rows.begin(), rows.end(), [text](const std::string& row) {
+      return row.find(text) != std::string::npos;
+    });
+  };
 }
 
 }  // namespace
@@ -167,14 +177,48 @@ bool TmuxSession::waitUntil(const std::function<bool(const std::vector<std::stri
 }
 
 bool TmuxSession::waitForText(std::string_view text, std::chrono::milliseconds timeout) {
+  return waitUntil(showing(text), timeout);
+}
+
+bool TmuxSession::waitForChange(const std::vector<std::string>& before,
+                                const std::function<bool(const std::vector<std::string>&)>& done,
+                                std::chrono::milliseconds timeout) {
+  bool changed = false;
   return waitUntil(
-      [text](const std::vector<std::string>& rows) {
-        for (const std::string& row : rows) {
-          if (row.find(text) != std::string::npos) return true;
-        }
-        return false;
+      [&](const std::vector<std::string>& rows) {
+        // Once the screen has changed, the change counts even when a later
+        // one brings the old screen back.
+        changed = changed || screenWithAttributes() != before;
+        return changed && done(rows);
       },
       timeout);
+}
+
+bool TmuxSession::typeAndWaitFor(std::string_view text, std::string_view expected,
+                                 std::chrono::milliseconds timeout) {
+  return typeAndWaitUntil(text, showing(expected), timeout);
+}
+
+bool TmuxSession::sendKeysAndWaitFor(std::initializer_list<std::string_view> keys,
+                                     std::string_view expected, std::chrono::milliseconds timeout) {
+  return sendKeysAndWaitUntil(keys, showing(expected), timeout);
+}
+
+bool TmuxSession::typeAndWaitUntil(std::string_view text,
+                                   const std::function<bool(const std::vector<std::string>&)>& done,
+                                   std::chrono::milliseconds timeout) {
+  const std::vector<std::string> before = screenWithAttributes();
+  type(text);
+  return waitForChange(before, done, timeout);
+}
+
+bool TmuxSession::sendKeysAndWaitUntil(
+    std::initializer_list<std::string_view> keys,
+    const std::function<bool(const std::vector<std::string>&)>& done,
+    std::chrono::milliseconds timeout) {
+  const std::vector<std::string> before = screenWithAttributes();
+  sendKeys(keys);
+  return waitForChange(before, done, timeout);
 }
 
 std::vector<std::string> TmuxSession::screen() const {

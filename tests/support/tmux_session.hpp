@@ -60,7 +60,23 @@ class TmuxSession {
   void type(std::string_view text);
 
   // Waits until the screen shows `text` somewhere (true) or the timeout.
+  // After a key, wait with typeAndWaitFor or sendKeysAndWaitFor instead: a
+  // text that stood on the screen before the key proves nothing.
   bool waitForText(std::string_view text, std::chrono::milliseconds timeout = kDefaultTimeout);
+  // Types `text` (or sends the keys), then waits until the screen differs
+  // from what it showed before them (colours included) and shows
+  // `expected`: the change that the keys caused.
+  bool typeAndWaitFor(std::string_view text, std::string_view expected,
+                      std::chrono::milliseconds timeout = kDefaultTimeout);
+  bool sendKeysAndWaitFor(std::initializer_list<std::string_view> keys, std::string_view expected,
+                          std::chrono::milliseconds timeout = kDefaultTimeout);
+  // The same with a condition on the rows in place of a text.
+  bool typeAndWaitUntil(std::string_view text,
+                        const std::function<bool(const std::vector<std::string>&)>& done,
+                        std::chrono::milliseconds timeout = kDefaultTimeout);
+  bool sendKeysAndWaitUntil(std::initializer_list<std::string_view> keys,
+                            const std::function<bool(const std::vector<std::string>&)>& done,
+                            std::chrono::milliseconds timeout = kDefaultTimeout);
   // Waits until `done` holds for the screen's rows.
   bool waitUntil(const std::function<bool(const std::vector<std::string>&)>& done,
                  std::chrono::milliseconds timeout = kDefaultTimeout);
@@ -103,6 +119,10 @@ class TmuxSession {
 
  private:
   std::string tmux(const std::vector<std::string>& arguments) const;
+  // Waits until the screen differs from `before` and `done` holds.
+  bool waitForChange(const std::vector<std::string>& before,
+                     const std::function<bool(const std::vector<std::string>&)>& done,
+                     std::chrono::milliseconds timeout);
   std::string displayFormat(const std::string& format) const;
 
   std::string socket_;

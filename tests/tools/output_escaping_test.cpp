@@ -2,12 +2,15 @@
 // configuration's directory and a person's name from the personnel file
 // can hold control sequences (a screen clear, a window title), and every
 // message, note and prompt of nm2-data shows them as \xHH.
+#include <sstream>
+
 #include "tool_fixture.hpp"
+#include "tools/escaping_stream.hpp"
 
 namespace tools_test {
 namespace {
 
-// No byte outside printable ASCII but the line ends.
+// No control byte but the line ends (the texts of these tests are ASCII).
 ::testing::AssertionResult printableOnly(const std::string& text) {
   for (const char c : text) {
     const auto code = static_cast<unsigned char>(c);
@@ -62,6 +65,38 @@ TEST_F(OutputEscaping, APersonsNameIsEscapedInThePasswordPrompt) {
   ASSERT_EQ(passwords.prompts.size(), 1u);
   EXPECT_TRUE(printableOnly(passwords.prompts[0]));
   EXPECT_EQ(passwords.prompts[0], "Password for ANN\\x1B[2J LEE: ");
+}
+
+TEST(EscapingStream, PrintableCharactersPassAndEveryControlOrStrayByteIsEscaped) {
+  struct Case {
+    std::string written;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"cr\xC3\xA8me\n", "cr\xC3\xA8me\n"},  // è passes as UTF-8
+      {"\xE2\x82\xAC 5", "\xE2\x82\xAC 5"},  // the euro sign
+      {"a\x1B[2J", "a\\x1B[2J"},             // ESC
+      {"\xC2\x9B"
+       "2J",
+       "\\xC2\\x9B2J"},  // CSI as a C1 control
+      {"\x9B"
+       "2J",
+       "\\x9B2J"},                 // a stray continuation byte
+      {"\xC0\xAF", "\\xC0\\xAF"},  // an overlong slash
+      {"\xE2\x82"
+       "x",
+       "\\xE2\\x82x"},                      // a sequence cut short
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},  // a surrogate
+      {"end\xC3", "end\\xC3"},              // unfinished at the end
+  };
+  for (const Case& c : cases) {
+    std::ostringstream target;
+    {
+      tools::EscapingStream stream(target);
+      stream << c.written;
+    }
+    EXPECT_EQ(target.str(), c.shown) << c.written;
+  }
 }
 
 TEST_F(OutputEscaping, ArgumentsEchoedInMessagesAreEscaped) {

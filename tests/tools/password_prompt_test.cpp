@@ -210,6 +210,10 @@ class PromptChild {
   explicit PromptChild(const PseudoTerminal& terminal) : terminal_(terminal) {
     pid_ = ::fork();
     if (pid_ != 0) return;
+    // A process group of its own inside the test's session: in a group
+    // whose parents are all outside the session (the test run in the
+    // background) the system discards the stop signals.
+    ::setpgid(0, 0);
     SecretText text;
     const PasswordStatus status =
         readPassword("Password: ", text, terminal.slave(), terminal.slave());
@@ -238,11 +242,18 @@ class PromptChild {
     }
     return false;
   }
-  // Waits for the child to stop (true) or to end; `status` as waitpid gives it.
+  // Waits for the child to stop or to end (true), or gives up after a
+  // while; `status` as waitpid gives it.
   bool waitForChange(int& status) {
-    ::waitpid(pid_, &status, WUNTRACED);
-    ended_ = !WIFSTOPPED(status);
-    return !ended_;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (::waitpid(pid_, &status, WUNTRACED | WNOHANG) == pid_) {
+        ended_ = !WIFSTOPPED(status);
+        return true;
+      }
+      std::this_thread::yield();
+    }
+    return false;
   }
 
  private:
@@ -268,7 +279,7 @@ TEST(ReadPassword, ATerminationSignalRestoresTheTerminalAndEndsByTheSignal) {
 
     ::kill(child.pid(), signal);
     int status = 0;
-    ASSERT_FALSE(child.waitForChange(status));
+    ASSERT_TRUE(child.waitForChange(status));
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), signal);
     termios after{};
@@ -289,7 +300,8 @@ TEST(ReadPassword, AStopRestoresTheTerminalUntilThePromptContinues) {
 
   ::kill(child.pid(), SIGTSTP);
   int status = 0;
-  ASSERT_TRUE(child.waitForChange(status)) << "stopped";
+  ASSERT_TRUE(child.waitForChange(status));
+  ASSERT_TRUE(WIFSTOPPED(status)) << status;
   termios stopped{};
   ASSERT_EQ(::tcgetattr(terminal.slave(), &stopped), 0);
   EXPECT_EQ(stopped.c_lflag, before.c_lflag) << "the shell gets a cooked terminal";
@@ -299,8 +311,8 @@ TEST(ReadPassword, AStopRestoresTheTerminalUntilThePromptContinues) {
   const std::string keys = "pw\r";
   ASSERT_EQ(::write(terminal.master(), keys.data(), keys.size()),
             static_cast<ssize_t>(keys.size()));
-  ASSERT_FALSE(child.waitForChange(status));
-  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_TRUE(child.waitForChange(status));
+  ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), PromptChild::kOkStatus);
 }
 

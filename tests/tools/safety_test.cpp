@@ -118,18 +118,23 @@ TEST_F(SafetyTest, UsageErrorsAndHelp) {
   EXPECT_EQ(run({}).status, tools::kExitUsage);
   EXPECT_EQ(run({"frobnicate"}).status, tools::kExitUsage);
   EXPECT_EQ(run({"person", "remove", dir.string()}).status, tools::kExitUsage);
+  EXPECT_EQ(run({"person", "rename", dir.string()}).status, tools::kExitUsage);
+  EXPECT_EQ(run({"person", "passwd", dir.string(), "ANN", "SECRET"}).status, tools::kExitUsage);
   EXPECT_EQ(run({"init"}).status, tools::kExitUsage);
   EXPECT_EQ(run({"init", dir.string(), "--colour", "red"}).status, tools::kExitUsage);
   EXPECT_EQ(run({"init", dir.string(), "--people-dir"}).status, tools::kExitUsage);
   EXPECT_EQ(run({"check", dir.string(), "extra"}).status, tools::kExitUsage);
 
   const auto overview = ok({"--help"});
-  for (const char* command :
-       {"init", "person add", "import", "requirements", "export", "check", "demo", "graph"}) {
+  for (const char* command : {"init", "person add", "person list", "person remove", "person passwd",
+                              "import", "requirements", "export", "check", "demo", "graph"}) {
     EXPECT_NE(overview.out.find(std::string("  ") + command), std::string::npos) << command;
   }
   for (const std::vector<std::string>& help : {std::vector<std::string>{"init", "--help"},
                                                {"person", "add", "--help"},
+                                               {"person", "list", "--help"},
+                                               {"person", "remove", "--help"},
+                                               {"person", "passwd", "--help"},
                                                {"requirements", "--help"},
                                                {"export", "--help"},
                                                {"check", "--help"},

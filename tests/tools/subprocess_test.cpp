@@ -59,5 +59,21 @@ TEST_F(ProcessTest, ExitStatusesForScripts) {
   EXPECT_EQ(runProcess("import --help", ""), 0);
 }
 
+TEST_F(ProcessTest, AFullStandardOutputExitsOneWithTheReason) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string d = "'" + dir.string() + "'";
+  ASSERT_EQ(runProcess("demo " + d, ""), 0) << err;
+  writeFile(root / "stdin", "\n");  // KIM has no password
+  const std::string command = std::string("'") + NUMOLOG_BIN_DIR + "/nm2-data' export " + d +
+                              " KIM < '" + (root / "stdin").string() + "' > /dev/full 2> '" +
+                              (root / "stderr").string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(fileText(root / "stderr").find("cannot write the standard output: No space left"),
+            std::string::npos)
+      << fileText(root / "stderr");
+}
+
 }  // namespace
 }  // namespace tools_test

@@ -104,9 +104,15 @@ class ToolTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
 
+  // An installation made by init holds the starter foods; tests of the
+  // food commands that need an empty food directory take them out again.
+  void removeStarterFoods(const fs::path& foodDirectory) {
+    for (const auto& entry : fs::directory_iterator(foodDirectory)) fs::remove(entry.path());
+  }
+
   RunResult run(std::vector<std::string> args) {
     std::ostringstream out, err;
-    tools::ToolEnvironment env{out, err, passwords, settings, today};
+    tools::ToolEnvironment env{out, err, passwords, settings, today, &writeFaults};
     RunResult result;
     result.status = tools::runDataTool(args, env);
     result.out = out.str();
@@ -133,6 +139,8 @@ class ToolTest : public ::testing::Test {
   fs::path dir;
   ScriptedPasswords passwords;
   platform::Settings settings;
+  // Failures planned for the tool's writes (host::WriteFaults::fail).
+  platform::host::WriteFaults writeFaults;
   tools::CivilDate today{2024, 6, 15};
 };
 

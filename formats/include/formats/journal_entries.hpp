@@ -19,7 +19,7 @@
 namespace formats::journal {
 
 // Names are kept as they were shown, without trailing blanks.
-inline constexpr std::size_t kNameWidth = 40;
+inline constexpr std::size_t kNameWidth = 60;
 
 // What one entry may hold. Beyond these an amount is surely mistyped, and
 // the products the day is computed from stay far inside 64 bits.
@@ -40,6 +40,7 @@ struct FoodEntry {
   std::int64_t amountMilli = 0;        // servings or grams, as typed
   std::int64_t servingGramsMilli = 0;  // one serving's weight; 0 when the food does not know it
   NutrientAmounts perServing;          // the food's values for one serving when it was entered
+  std::int32_t foodNumber = 0;         // the food's lasting number in the food files; 0 for none
   friend bool operator==(const FoodEntry&, const FoodEntry&) = default;
 };
 
@@ -75,7 +76,8 @@ enum class EntryProblem {
   NoServingWeight,  // grams typed for a food whose serving weight is not known
   MinutesBeyondDay,
   MetOutOfRange,
-  ValueOutOfRange,  // a value per serving, or a serving weight, below zero or beyond 32 bits
+  ValueOutOfRange,  // a value per serving, a serving weight or a food number below zero or
+                    // beyond 32 bits
 };
 
 std::optional<EntryProblem> entryProblem(const Entry& entry);

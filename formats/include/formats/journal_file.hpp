@@ -1,10 +1,10 @@
 // A person's diary journal: the data file's base name with ".JRN", beside
-// the data file. Records of 144 bytes:
+// the data file. Records of 160 bytes:
 //
 //   record 1   the header: bytes 0-11 the version text, 12-15 the year of
 //              the days as four digits (blank while the journal has no
 //              day), 16-21 the number of records after the header as
-//              decimal text, 22-143 blank
+//              decimal text, 22-159 blank
 //   then, day by day in ascending order, a day record (kind "D") followed
 //   by that day's entries in the order they were made. Every record starts
 //   with bytes 0-1 the day number (16 bits) and byte 2 the kind letter:
@@ -31,7 +31,7 @@
 namespace formats::journal {
 
 inline constexpr std::string_view kExtension = ".JRN";
-inline constexpr std::size_t kRecordLength = 144;
+inline constexpr std::size_t kRecordLength = 160;
 inline constexpr std::size_t kMaxRecords = 999'999;          // what the header's count field holds
 inline constexpr std::int32_t kMaxRestingCalories = 32'767;  // what an "RMR Calories" field holds
 

@@ -5,17 +5,16 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "platform/clock.hpp"
 #include "platform/frame.hpp"
 #include "platform/host/write_faults.hpp"
 #include "platform/key_event.hpp"
 #include "platform/printer.hpp"
 
 namespace platform {
-
-using MonotonicClock = std::chrono::steady_clock;
-using TimePoint = MonotonicClock::time_point;
 
 // A local date and time as the system clock shows it.
 struct CivilTime {
@@ -49,6 +48,12 @@ class Backend {
   // and throws OutOfKeys when the script is used up; otherwise it lets the
   // virtual clock run to the deadline.
   virtual void readKeys(TimePoint deadline, bool wantKey, std::vector<KeyEvent>& out) = 0;
+
+  // Waits while a print job is on its way: until one of `ready` is ready,
+  // keys arrive (appended to `out`, as readKeys does without asking for a
+  // key) or `deadline` passes. Signals are handled meanwhile as in readKeys.
+  virtual void waitForHost(std::span<const HostReadiness> ready, TimePoint deadline,
+                           std::vector<KeyEvent>& out) = 0;
 
   virtual TimePoint now() = 0;        // for pauses and timers
   virtual CivilTime wallClock() = 0;  // local time, for DATE$ and TIME$

@@ -97,6 +97,11 @@ class TextScreen {
   bool cursorHeld() const { return held_; }
   // Rows 1-25, columns 1-80; throws std::out_of_range outside.
   const Cell& cell(int row, int column) const;
+  // Writes one cell as given (rows 1-25, columns 1..columns(); throws
+  // std::out_of_range outside); the cursor and the colours stay. For a
+  // notice of the emulated PC over the program's screen, which puts the
+  // cells back afterwards.
+  void putCell(int row, int column, const Cell& cell);
   // The characters of a row, columns 1..columns(), as code page 437 bytes.
   std::string rowText(int row) const;
   // Increases with every change of a cell or of the cursor.

@@ -19,7 +19,7 @@ std::string describe(const std::string& key) {
   return "character " + code(0);
 }
 
-void keyecho(platform::Pc& pc) {
+[[noreturn]] void keyecho(platform::Pc& pc) {
   pc.cls();
   pc.color(15, 1);
   pc.locate(1, 1);

@@ -1,0 +1,110 @@
+// Two nm2-data processes changing one installation at once: each takes the
+// installation lock and reads the files again under it, so neither undoes
+// the other's change. Without the lock, one of two imports into one person
+// lost its month in most runs, and two person adds both took record 3.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tool_fixture.hpp"
+
+namespace tools_test {
+namespace {
+
+constexpr int kRounds = 20;
+constexpr std::size_t kDataRecord = 60;
+constexpr std::size_t kRecord68 = 68;
+constexpr int kWeightField = 3;
+
+class ConcurrentCommands : public ToolTest {
+ public:
+  void SetUp() override {
+    ToolTest::SetUp();
+    program = fs::path(NUMOLOG_BIN_DIR) / "nm2-data";
+    if (!fs::exists(program)) GTEST_SKIP() << "nm2-data not built";
+    makeSimpleInstallation();
+    writeFile(root / "empty-line", "\n");
+  }
+
+  // Starts nm2-data with an empty line (an empty password) on its input.
+  pid_t start(const std::vector<std::string>& args) const {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    const int input = ::open((root / "empty-line").c_str(), O_RDONLY);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    ::dup2(input, STDIN_FILENO);
+    ::dup2(nowhere, STDOUT_FILENO);
+    ::dup2(nowhere, STDERR_FILENO);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  static int finish(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // Runs both commands at once; returns their exit statuses.
+  std::pair<int, int> together(const std::vector<std::string>& a,
+                               const std::vector<std::string>& b) const {
+    const pid_t first = start(a);
+    const pid_t second = start(b);
+    const int firstStatus = finish(first);
+    return {firstStatus, finish(second)};
+  }
+
+  fs::path program;
+};
+
+std::string monthCsv(int firstDay, int lastDay) {
+  std::string csv = "day,weight\n";
+  for (int day = firstDay; day <= lastDay; ++day) csv += std::to_string(day) + ",150\n";
+  return csv;
+}
+
+TEST_F(ConcurrentCommands, TwoImportsIntoOnePersonLoseNoDay) {
+  const fs::path data = dir / "PEOPLE" / "JSMITH.PRS";
+  const std::string empty = fileText(data);
+  writeFile(root / "january.csv", monthCsv(1, 31));
+  writeFile(root / "february.csv", monthCsv(32, 59));
+  for (int round = 0; round < kRounds; ++round) {
+    writeFile(data, empty);
+    const auto [january, february] =
+        together({"import", dir.string(), "JSMITH", (root / "january.csv").string()},
+                 {"import", dir.string(), "JSMITH", (root / "february.csv").string()});
+    ASSERT_EQ(january, 0) << "round " << round;
+    ASSERT_EQ(february, 0) << "round " << round;
+    const auto bytes = fileBytes(data);
+    for (std::size_t day = 1; day <= 59; ++day) {
+      ASSERT_EQ(fieldOf(recordText(bytes, kDataRecord, day), kWeightField), 150)
+          << "day " << day << " lost in round " << round;
+    }
+  }
+}
+
+TEST_F(ConcurrentCommands, TwoPersonAddsKeepBothPersons) {
+  const fs::path personnel = dir / "PEOPLE" / "DIETPRS.PRS";
+  const std::string onePerson = fileText(personnel);
+  for (int round = 0; round < kRounds; ++round) {
+    writeFile(personnel, onePerson);
+    fs::remove(dir / "PEOPLE" / "ANN.PRS");
+    fs::remove(dir / "PEOPLE" / "BOB.PRS");
+    const auto [ann, bob] =
+        together({"person", "add", dir.string(), "--first", "ANN", "--file", "ANN"},
+                 {"person", "add", dir.string(), "--first", "BOB", "--file", "BOB"});
+    ASSERT_EQ(ann, 0) << "round " << round;
+    ASSERT_EQ(bob, 0) << "round " << round;
+    const auto bytes = fileBytes(personnel);
+    ASSERT_EQ(recordText(bytes, kRecord68, 1).substr(0, 25), padded("4", 25)) << round;
+    const std::string files = recordText(bytes, kRecord68, 3).substr(58, 8) +
+                              recordText(bytes, kRecord68, 4).substr(58, 8);
+    ASSERT_TRUE(files == padded("ANN", 8) + padded("BOB", 8) ||
+                files == padded("BOB", 8) + padded("ANN", 8))
+        << "round " << round << ": " << files;
+  }
+}
+
+}  // namespace
+}  // namespace tools_test
