@@ -26,7 +26,9 @@ person_data::Bytes DataFileImage::record(int n) const {
 
 void DataFileImage::put(int n, const person_data::Bytes& record) {
   const std::size_t start = recordStart(n);
-  if (bytes_.size() < start + record.size()) bytes_.resize(start + record.size(), 0);
+  if (bytes_.size() < start + record.size()) {
+    bytes_.resize(start + record.size(), 0);
+  }
   std::copy(record.begin(), record.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
@@ -44,7 +46,9 @@ PersonRequirements PersonRequirements::of(const DataFileImage& image) {
 
 bool holdsItems(const person_data::FieldRecord& record) {
   for (int k = 1; k <= person_data::kItemCount; ++k) {
-    if (record.field[static_cast<std::size_t>(k)] != 0) return true;
+    if (record.field[static_cast<std::size_t>(k)] != 0) {
+      return true;
+    }
   }
   return false;
 }

@@ -35,9 +35,13 @@ Checked<Value> refused(std::string refusal) {
 
 // A number field's value; nullopt for an empty field or a malformed one.
 std::optional<double> numberOf(std::string_view typed, bool numberError) {
-  if (typed.empty() || numberError) return std::nullopt;
+  if (typed.empty() || numberError) {
+    return std::nullopt;
+  }
   const double value = platform::leadingNumber(typed);
-  if (!std::isfinite(value)) return std::nullopt;
+  if (!std::isfinite(value)) {
+    return std::nullopt;
+  }
   return value;
 }
 
@@ -55,18 +59,26 @@ std::optional<int> choiceOf(std::string_view typed, bool numberError, int last) 
 Checked<double> heightOfTyped(std::string_view typed, bool numberError,
                               nutrition::HeightUnit unit) {
   const auto number = numberOf(typed, numberError);
-  if (!number) return refused<double>(heightRefusalText(unit));
+  if (!number) {
+    return refused<double>(heightRefusalText(unit));
+  }
   const double height_cm = nutrition::centimetresOf(*number, unit);
-  if (nutrition::heightRefusal(height_cm, unit)) return refused<double>(heightRefusalText(unit));
+  if (nutrition::heightRefusal(height_cm, unit)) {
+    return refused<double>(heightRefusalText(unit));
+  }
   return {height_cm, {}};
 }
 
 Checked<double> weightOfTyped(std::string_view typed, bool numberError,
                               nutrition::WeightUnit unit) {
   const auto number = numberOf(typed, numberError);
-  if (!number) return refused<double>(weightRefusalText(unit));
+  if (!number) {
+    return refused<double>(weightRefusalText(unit));
+  }
   const double weight_kg = nutrition::kilogramsOf(*number, unit);
-  if (nutrition::weightRefusal(weight_kg, unit)) return refused<double>(weightRefusalText(unit));
+  if (nutrition::weightRefusal(weight_kg, unit)) {
+    return refused<double>(weightRefusalText(unit));
+  }
   return {weight_kg, {}};
 }
 
@@ -82,13 +94,17 @@ Checked<int> ageOfTyped(std::string_view typed, bool numberError) {
 Checked<ActivityLevel> activityOfTyped(std::string_view typed, bool numberError) {
   const int levels = static_cast<int>(nutrition::kActivityLevels.size());
   const auto number = choiceOf(typed, numberError, levels);
-  if (!number) return refused<ActivityLevel>(activityRefusalText());
+  if (!number) {
+    return refused<ActivityLevel>(activityRefusalText());
+  }
   return {nutrition::kActivityLevels[static_cast<std::size_t>(*number - 1)].level, {}};
 }
 
 Checked<RmrMethod> methodOfTyped(std::string_view typed, bool numberError) {
   const auto number = choiceOf(typed, numberError, kHarrisNumber);
-  if (!number) return refused<RmrMethod>("Type 1 for Mifflin-St Jeor or 2 for Harris-Benedict");
+  if (!number) {
+    return refused<RmrMethod>("Type 1 for Mifflin-St Jeor or 2 for Harris-Benedict");
+  }
   return {*number == kMifflinNumber ? RmrMethod::MifflinStJeor : RmrMethod::HarrisBenedict, {}};
 }
 
@@ -104,8 +120,12 @@ Checked<std::int16_t> requirementOfTyped(std::string_view typed, bool numberErro
 }
 
 Checked<Sex> sexOfTyped(std::string_view typed) {
-  if (typed.size() == 1 && typed[0] == kFemaleLetter) return {Sex::Female, {}};
-  if (typed.size() == 1 && typed[0] == kMaleLetter) return {Sex::Male, {}};
+  if (typed.size() == 1 && typed[0] == kFemaleLetter) {
+    return {Sex::Female, {}};
+  }
+  if (typed.size() == 1 && typed[0] == kMaleLetter) {
+    return {Sex::Male, {}};
+  }
   return refused<Sex>(sexRefusalText());
 }
 
@@ -152,7 +172,9 @@ std::string activityRefusalText() {
 }
 
 std::string lifeStageRefusalText(Sex sex) {
-  if (sex == Sex::Male) return "Only a woman can be pregnant or lactating: type N";
+  if (sex == Sex::Male) {
+    return "Only a woman can be pregnant or lactating: type N";
+  }
   return "Pregnancy and lactation are given for ages up to " +
          std::to_string(nutrition::kOldestPregnancyAge_years) + " years: type N";
 }
@@ -176,7 +198,9 @@ char lifeStageLetter(LifeStage lifeStage) {
 int activityNumber(ActivityLevel level) {
   int number = 1;
   for (const auto& listed : nutrition::kActivityLevels) {
-    if (listed.level == level) break;
+    if (listed.level == level) {
+      break;
+    }
     ++number;
   }
   return number;

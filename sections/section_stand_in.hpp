@@ -24,7 +24,6 @@ struct StandIn {
 // The four sections.
 [[noreturn]] void diaryMain(platform::Pc& pc);
 [[noreturn]] void foodsMain(platform::Pc& pc);
-[[noreturn]] void requirementsMain(platform::Pc& pc);
 [[noreturn]] void configurationMain(platform::Pc& pc);
 
 }  // namespace sections

@@ -156,7 +156,9 @@ TEST(TypedInputs, EveryRefusalFitsTheStatusLine) {
       requirements::lifeStageRefusalText(Sex::Female),
       requirements::requirementOfTyped("", false).refusal,
   };
-  for (const std::string& refusal : refusals) EXPECT_LE(refusal.size(), kStatusWidth) << refusal;
+  for (const std::string& refusal : refusals) {
+    EXPECT_LE(refusal.size(), kStatusWidth) << refusal;
+  }
 }
 
 TEST(TypedInputs, MeasuresAreShownToATenthInTheInstallationsUnit) {
