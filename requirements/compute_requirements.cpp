@@ -15,7 +15,6 @@ namespace requirements {
 namespace person_data = formats::person_data;
 
 namespace {
-constexpr std::size_t kRowBlanks = 79;
 constexpr int kLastMonth = 12;
 // DATE$ is "mm-dd-yyyy".
 constexpr std::size_t kMonthAt = 0;
@@ -63,9 +62,7 @@ void Nm2Req::computeRequirements() {
 void Nm2Req::offerManualCopy(const person_data::FieldRecord& rda) {
   clearStatus(common);
   common.showStatus(statusMessage);
-  pc.locate(kComputedNoteRow, 1);
-  pc.print(std::string(kRowBlanks, ' '));
-  pc.locate(kComputedNoteRow, 1);
+  blankRow(pc, kComputedNoteRow);
   if (!holdsItems(requirements.manual)) {
     pc.print("Your Manual requirements are not set yet.");
   }

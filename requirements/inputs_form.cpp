@@ -30,7 +30,6 @@ constexpr int kLevelFactorColumn = 24;
 constexpr int kLevelDescriptionColumn = 33;
 constexpr int kKeysHintRow = 19;
 constexpr int kFieldHintRow = 20;
-constexpr std::size_t kRowBlanks = 79;
 
 // What may be typed into each field.
 constexpr int kMeasureLength = 6;  // "180.55"
@@ -89,12 +88,6 @@ std::string explanationOf(FormField field, const formats::config::InstallationSe
       return "1 Mifflin-St Jeor, 2 Harris-Benedict";
   }
   return {};
-}
-
-void blankRow(platform::Pc& pc, int row) {
-  pc.locate(row, 1);
-  pc.print(std::string(kRowBlanks, ' '));
-  pc.locate(row, 1);
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ void Nm2Req::showRequirementsState() {
   if (!personIsWorked()) {
     return;
   }
+  // The cursor goes back where the menu left it.
+  const int row = pc.cursorRow();
+  const int column = pc.cursorColumn();
   pc.color(common::colour::kWhite, common::colour::kBlack);
   const auto stored = nutrition::storedInputsOf(requirements.inputs);
   pc.locate(kRdaStateRow, 1);
@@ -80,6 +83,7 @@ void Nm2Req::showRequirementsState() {
   pc.locate(kManualStateRow, 1);
   pc.print(holdsItems(requirements.manual) ? "Manual requirements: set"
                                            : "Manual requirements: not set yet");
+  pc.locate(row, column);
 }
 
 }  // namespace requirements

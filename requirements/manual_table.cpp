@@ -29,7 +29,6 @@ constexpr int kFieldLength = 8;  // "32767.25"
 constexpr int kUnitsRow = 18;
 constexpr int kKeysHintRow = 19;
 constexpr int kFieldHintRow = 20;
-constexpr std::size_t kRowBlanks = 79;
 
 std::string numberForm(std::int16_t value) {
   return platform::numberText(static_cast<float>(value));
@@ -39,12 +38,6 @@ std::string unitsNote(const formats::config::InstallationSettings& units) {
   return std::string("Weights in ") +
          (units.weight == formats::config::WeightUnit::Pounds ? "pounds" : "kilograms") +
          ", cholesterol in milligrams, VIT. A and D in IU";
-}
-
-void blankRow(platform::Pc& pc, int row) {
-  pc.locate(row, 1);
-  pc.print(std::string(kRowBlanks, ' '));
-  pc.locate(row, 1);
 }
 
 int wrapped(int item) {

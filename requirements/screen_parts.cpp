@@ -22,10 +22,7 @@ void showTitle(common::CommonModule& common) {
 
 bool askYesNo(common::CommonModule& common, int row, std::string_view question) {
   platform::Pc& pc = common.pc;
-  pc.color(colour::kWhite, colour::kBlack);
-  pc.locate(row, 1);
-  pc.print(std::string(kRowBlanks, ' '));
-  pc.locate(row, 1);
+  blankRow(pc, row);
   pc.print(question);
   pc.color(colour::kGreen, colour::kBlack);
   pc.print("? <Y/N>");
@@ -38,6 +35,13 @@ void showRefusal(common::CommonModule& common, std::string_view refusal) {
   common.pc.color(colour::kWhite, colour::kBlack);
   common.showStatus(refusal);
   common.pc.beep();
+}
+
+void blankRow(platform::Pc& pc, int row) {
+  pc.color(colour::kWhite, colour::kBlack);
+  pc.locate(row, 1);
+  pc.print(std::string(kRowBlanks, ' '));
+  pc.locate(row, 1);
 }
 
 void clearStatus(common::CommonModule& common) {

@@ -27,4 +27,8 @@ void showRefusal(common::CommonModule& common, std::string_view refusal);
 // Row 24 cleared.
 void clearStatus(common::CommonModule& common);
 
+// A row blanked in normal colours (79 blanks, so that nothing scrolls), the
+// cursor at its column 1.
+void blankRow(platform::Pc& pc, int row);
+
 }  // namespace requirements

@@ -66,6 +66,7 @@ TEST(ManualTable, ShowsTheRdaBesideTheManualValuesOnTwoPages) {
   EXPECT_EQ(run.row(kFirstItemRow + 1), tableRow("RMR Calories", 202, 102));
   EXPECT_EQ(run.row(17), tableRow("Calcium ----------------(Mg", 212, 112));
   EXPECT_EQ(run.row(20), "Enter keeps 101 or type another value");
+  EXPECT_TRUE(run.coloured(20, 1, 37, {7, 0})) << "not in the colours of the hint lines";
 
   RequirementsRun second;
   second.install({}, withRequirements());
