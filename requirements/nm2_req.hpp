@@ -48,7 +48,7 @@ class Nm2Req {
 
   // The whole run: start-up, then the menu until the program ends or
   // starts NUMO (both unwind out of here).
-  void run();
+  [[noreturn]] void run();
 
   common::CommonModule& common;
   platform::Pc& pc;
@@ -66,7 +66,7 @@ class Nm2Req {
 
   // ---- Start-up and menu ----
   void startUp();
-  void mainMenu();
+  [[noreturn]] void mainMenu();
   void runMenuChoice(int choice);
   // What the person's requirements are, on the free rows of the menu.
   void showRequirementsState();
@@ -126,6 +126,6 @@ class Nm2Req {
 };
 
 // The program's entry on the emulated PC.
-void nm2ReqMain(platform::Pc& pc);
+[[noreturn]] void nm2ReqMain(platform::Pc& pc);
 
 }  // namespace requirements
