@@ -140,29 +140,13 @@ std::optional<nutrition::RequirementInputs> InputsForm::run() {
       continue;
     }
     drawValue(field);
-
-    bool finish = entry.exit == FieldExit::Done;
-    switch (entry.exit) {
-      case FieldExit::Up:
-        field = step(field, -1);
-        break;
-      case FieldExit::Down:
-        field = step(field, +1);
-        break;
-      case FieldExit::Enter:
-        if (field == FormField::Method) {
-          finish = true;
-        } else {
-          field = step(field, +1);
-        }
-        break;
-      case FieldExit::PadChanged:
-        common_.showKeyboardHints(kSectionHintRows);
-        break;
-      default:
-        break;
+    if (entry.exit == FieldExit::PadChanged) {
+      common_.showKeyboardHints(kSectionHintRows);
     }
+    const bool finish = entry.exit == FieldExit::Done ||
+                        (entry.exit == FieldExit::Enter && field == FormField::Method);
     if (!finish) {
+      field = fieldAfter(field, entry.exit);
       continue;
     }
     std::string refusal;
@@ -361,6 +345,18 @@ std::optional<FormField> InputsForm::fieldToMend(std::string& refusal) const {
     return FormField::Activity;
   }
   return std::nullopt;
+}
+
+FormField InputsForm::fieldAfter(FormField field, FieldExit exit) const {
+  switch (exit) {
+    case FieldExit::Up:
+      return step(field, -1);
+    case FieldExit::Down:
+    case FieldExit::Enter:
+      return step(field, +1);
+    default:
+      return field;
+  }
 }
 
 FormField InputsForm::step(FormField field, int direction) const {

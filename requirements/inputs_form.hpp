@@ -64,6 +64,9 @@ class InputsForm {
   // The first field that is empty or whose value the computation refuses,
   // with the reason.
   std::optional<FormField> fieldToMend(std::string& refusal) const;
+  // The field that the way `field` was left leads to: the next one after
+  // Enter and Down, the one before after Up, else the same.
+  FormField fieldAfter(FormField field, FieldExit exit) const;
   // The field after (or before) `field`; pregnancy and lactation are
   // passed over for a man.
   FormField step(FormField field, int direction) const;
