@@ -263,6 +263,15 @@ TEST(ComputeRequirements, UpGoesBackToTheFieldBefore) {
   EXPECT_EQ(run.row(20), "Enter keeps 80, or type another value");
 }
 
+TEST(ComputeRequirements, F2SwitchesTheArrowPadAndTheFieldWaitsOn) {
+  RequirementsRun run;
+  run.install({.units = kMetricUnits});
+  run.keys().type("2180\r").press(NamedKey::F2);
+  run.run();
+  EXPECT_EQ(run.row(22), "Use arrows on Numeric Pad Please Put Num Lock Off") << run.dump();
+  EXPECT_TRUE(fieldIsActive(run, kFirstFieldRow + 1));
+}
+
 TEST(ComputeRequirements, NothingIsWrittenWhenThePersonLeavesOrDeclines) {
   // Each ends with Escape in the form.
   const std::string form = formKeys("180", "80", "30", "M", "", "3");
