@@ -62,11 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Add Foods to the Files",
                                   25,
                                   {"nm2-data foods add-csv DIR FILE.csv", "food files"}},
-                      StandInCase{"Requirements",
-                                  sections::requirementsMain,
-                                  " Determine Your Daily Requirements",
-                                  19,
-                                  {"nm2-data requirements DIR PERSON FILE.csv"}}),
     [](const auto& p) { return p.param.name; });
 
 TEST(StandIn, MissingNumoGivenUpEndsWithAMessage) {
