@@ -1,6 +1,5 @@
-// Stand-ins for the section programs that add foods, determine the
-// requirements and write the configuration. This edition does
-// those jobs with the data tool `nm2-data`; each stand-in says which command
+// Stand-ins for the section programs that add foods. This edition does
+// that job with the data tool `nm2-data`; the stand-in says which command
 // does its job, waits for a key and starts NUMO again, as every section
 // must.
 #pragma once
@@ -21,9 +20,7 @@ struct StandIn {
 // and starts NUMO; ends with a message when NUMO cannot be found.
 [[noreturn]] void runStandIn(platform::Pc& pc, const StandIn& standIn);
 
-// The sections still standing in.
+// The sections that have no program of their own yet.
 [[noreturn]] void foodsMain(platform::Pc& pc);
-[[noreturn]] void requirementsMain(platform::Pc& pc);
-[[noreturn]] void configurationMain(platform::Pc& pc);
 
 }  // namespace sections

@@ -15,34 +15,10 @@ constexpr std::array<std::string_view, 4> kFoodsLines{
     "      nm2-data foods add-csv DIR FILE.csv",
 };
 
-constexpr std::array<std::string_view, 4> kRequirementsLines{
-    "  In this edition the daily requirements are put in with the data tool:",
-    "  write them into a CSV file, then run",
-    "",
-    "      nm2-data requirements DIR PERSON FILE.csv",
-};
-
-constexpr std::array<std::string_view, 6> kConfigurationLines{
-    "  In this edition the configuration and the personnel file are written",
-    "  with the data tool. To set up the data directory DIR, then add a person:",
-    "",
-    "      nm2-data init DIR",
-    "      nm2-data person add DIR --first NAME --file BASE",
-    "",
-};
-
 }  // namespace
 
 void foodsMain(platform::Pc& pc) {
   runStandIn(pc, {"Add Foods to the Files", kFoodsLines});
-}
-
-void requirementsMain(platform::Pc& pc) {
-  runStandIn(pc, {" Determine Your Daily Requirements", kRequirementsLines});
-}
-
-void configurationMain(platform::Pc& pc) {
-  runStandIn(pc, {"Configure the Programs", kConfigurationLines});
 }
 
 }  // namespace sections
