@@ -17,13 +17,15 @@ ChangeOutcome Nm2Din::changeDay(const DayEdit& edit) {
   const bool written = common::writeWithErrorLine(common, [&] {
     const auto lock = pc.lockInstallation();
     if (!lock) return false;
-    FilesRead read = readPersonFiles(pc, place.paths);
+    FilesRead read = readPersonFiles(pc, place.paths, journalCache);
     if (!read.files) {
       refusal = read.refusal;
       return false;
     }
     PersonFiles& files = *read.files;
     if (auto refused = applyDayEdit(files, place, edit)) {
+      // A refused edit leaves the journal as it was read.
+      returnJournal(files, journalCache);
       refusal = std::move(*refused);
       return false;
     }
@@ -36,7 +38,10 @@ ChangeOutcome Nm2Din::changeDay(const DayEdit& edit) {
     }
     const std::array writes{platform::FileWrite{place.paths.journal, journalBytes},
                             platform::FileWrite{place.paths.dataFile, files.data}};
-    return pc.writeFiles(writes);
+    if (!pc.writeFiles(writes)) return false;
+    // The journal as written is the one to compare the next read with.
+    journalCache.keep(std::move(journalBytes), std::move(files.journal));
+    return true;
   });
   if (written) return {ChangeResult::Written, {}};
   if (!refusal.empty()) return {ChangeResult::Refused, refusal};

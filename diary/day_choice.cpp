@@ -21,11 +21,13 @@ void Nm2Din::changeDate() {
   FilesRead read;
   {
     const QuietErrors errors(common);
-    read = readPersonFiles(pc, place.paths);
+    read = readPersonFiles(pc, place.paths, journalCache);
   }
   // Files that cannot be read are named on the menu for any date.
   if (read.files) {
-    if (const auto refusal = yearRefusal(*read.files, place)) {
+    const auto refusal = yearRefusal(*read.files, place);
+    returnJournal(*read.files, journalCache);
+    if (refusal) {
       showMessageAndWait(*refusal);
       return;
     }

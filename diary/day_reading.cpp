@@ -11,7 +11,7 @@ DayReading Nm2Din::readDay() {
   FilesRead read;
   {
     const QuietErrors errors(common);
-    read = readPersonFiles(pc, place.paths);
+    read = readPersonFiles(pc, place.paths, journalCache);
     if (errors.failed()) {
       reading.problem =
           "The files of " + personnel.personName1 + " cannot be read (" + errors.text() + ")";
@@ -24,8 +24,9 @@ DayReading Nm2Din::readDay() {
   }
   reading.day = shownDayOf(*read.files, place);
   reading.record = read.files->record(place.number);
+  reading.requirements = read.files->requirements();
   if (const auto refusal = yearRefusal(*read.files, place)) reading.problem = *refusal;
-  reading.files = std::move(read.files);
+  returnJournal(*read.files, journalCache);
   return reading;
 }
 

@@ -105,7 +105,7 @@ void Nm2Din::lookAtDay() {
   std::string message;
   for (;;) {
     const DayReading reading = readDay();
-    if (!reading.files) {
+    if (!reading.requirements) {
       showMessageAndWait(reading.problem);
       return;
     }

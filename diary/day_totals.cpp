@@ -88,7 +88,7 @@ void Nm2Din::drawDayTotals(const DayReading& reading) {
   printEndingAt(pc, kHeadingRow, kRdaPercentEnd, "%");
   pc.color(colour::kWhite, colour::kBlack);
 
-  const nutrition::Requirements needs = reading.files->requirements();
+  const nutrition::Requirements& needs = *reading.requirements;
   int row = kFirstRow;
   for (const TotalsRow& totals : kFirstRows) {
     printTotalsRow(pc, row++, totals, reading.record, needs);

@@ -20,6 +20,7 @@
 #include "common/section_menu.hpp"
 #include "diary/day_edit.hpp"
 #include "diary/entry_edits.hpp"
+#include "diary/journal_cache.hpp"
 #include "diary/person_files.hpp"
 #include "formats/activity_table.hpp"
 #include "formats/config_file.hpp"
@@ -54,7 +55,8 @@ struct ChangeOutcome {
 // The day worked on as the disk holds it now, read without the lock for
 // what the screens show.
 struct DayReading {
-  std::optional<PersonFiles> files;
+  // The person's requirements; none when the files cannot be read.
+  std::optional<nutrition::Requirements> requirements;
   formats::journal::Day day;
   formats::person_data::FieldRecord record;
   // Why the day cannot be changed (a damaged journal, the year, a file
@@ -80,6 +82,7 @@ class Nm2Din {
   // ---- The installation and the day worked on ----
   formats::config::WeightUnit weightUnit = formats::config::WeightUnit::Pounds;
   common::EnteredDate day;  // its day number within its own year
+  JournalCache journalCache;
 
   // ---- Start-up and menu ----
   void startUp();

@@ -59,7 +59,7 @@ nutrition::Requirements PersonFiles::requirements() const {
   return {record(person_data::kManualRecord), record(person_data::kRdaRecord)};
 }
 
-FilesRead readPersonFiles(platform::Pc& pc, const PersonPaths& paths) {
+FilesRead readPersonFiles(platform::Pc& pc, const PersonPaths& paths, JournalCache& cache) {
   auto data = pc.readFile(paths.dataFile, kDataFileBytes);
   if (!data) return {};
   if (data->size_bytes != kDataFileBytes) {
@@ -72,17 +72,26 @@ FilesRead readPersonFiles(platform::Pc& pc, const PersonPaths& paths) {
     return {std::nullopt, paths.dataFile + " is of another version; it is left as it is"};
   }
   if (!pc.fileExists(paths.journal)) return {std::move(files), {}};
-  const auto kept = pc.readFile(paths.journal, kJournalLimitBytes);
+  auto kept = pc.readFile(paths.journal, kJournalLimitBytes);
   if (!kept) return {};
   try {
     if (kept->size_bytes > kept->bytes.size()) {
       throw formats::DamagedFile("the file is longer than a journal can be", 0);
     }
-    files.journal = journal::decodeJournal(kept->bytes);
+    files.journal = cache.take(kept->bytes);
   } catch (const formats::DamagedFile& damage) {
     return {std::nullopt, damagedText(paths.journal, damage)};
   }
+  files.journalBytes = std::move(kept->bytes);
   return {std::move(files), {}};
+}
+
+void returnJournal(PersonFiles& files, JournalCache& cache) {
+  if (!files.journalBytes.empty()) {
+    cache.keep(std::move(files.journalBytes), std::move(files.journal));
+  }
+  files.journalBytes.clear();
+  files.journal = {};
 }
 
 }  // namespace diary

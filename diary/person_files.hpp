@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "diary/journal_cache.hpp"
 #include "formats/journal_file.hpp"
 #include "formats/person_data_file.hpp"
 #include "nutrition/day_header.hpp"
@@ -35,6 +36,7 @@ inline constexpr std::size_t kDataFileBytes =
 struct PersonFiles {
   std::vector<std::uint8_t> data;  // kDataFileBytes
   formats::journal::Journal journal;
+  std::vector<std::uint8_t> journalBytes;  // as read; empty when there is no journal yet
 
   formats::person_data::FieldRecord record(int n) const;
   void putRecord(int n, const formats::person_data::FieldRecord& record);
@@ -50,8 +52,13 @@ struct FilesRead {
   std::string refusal;
 };
 
-// Reads both files; a missing journal is an empty one. Failures of the
-// reads go to the error trap that is set.
-FilesRead readPersonFiles(platform::Pc& pc, const PersonPaths& paths);
+// Reads both files; a missing journal is an empty one. The journal is
+// taken from `cache` when its bytes are the ones decoded last; give it back
+// with returnJournal. Failures of the reads go to the error trap that is
+// set.
+FilesRead readPersonFiles(platform::Pc& pc, const PersonPaths& paths, JournalCache& cache);
+
+// Gives the journal of files read, unchanged, back to the cache.
+void returnJournal(PersonFiles& files, JournalCache& cache);
 
 }  // namespace diary
