@@ -110,6 +110,8 @@ class Nm2Cnf {
                 const formats::person_data::FieldRecord& values);
 
   // ---- Files of the installation ----
+  // The year of the system date.
+  int currentYear();
   std::string personnelPath() const;
   std::string dataFilePath(std::string_view baseName) const;
   std::string journalPath(std::string_view baseName) const;
