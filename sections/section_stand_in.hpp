@@ -23,6 +23,5 @@ struct StandIn {
 // The sections that have no program of their own yet.
 [[noreturn]] void diaryMain(platform::Pc& pc);
 [[noreturn]] void foodsMain(platform::Pc& pc);
-[[noreturn]] void requirementsMain(platform::Pc& pc);
 
 }  // namespace sections

@@ -22,13 +22,6 @@ constexpr std::array<std::string_view, 4> kFoodsLines{
     "      nm2-data foods add-csv DIR FILE.csv",
 };
 
-constexpr std::array<std::string_view, 4> kRequirementsLines{
-    "  In this edition the daily requirements are put in with the data tool:",
-    "  write them into a CSV file, then run",
-    "",
-    "      nm2-data requirements DIR PERSON FILE.csv",
-};
-
 }  // namespace
 
 void diaryMain(platform::Pc& pc) {
@@ -37,10 +30,6 @@ void diaryMain(platform::Pc& pc) {
 
 void foodsMain(platform::Pc& pc) {
   runStandIn(pc, {"Add Foods to the Files", kFoodsLines});
-}
-
-void requirementsMain(platform::Pc& pc) {
-  runStandIn(pc, {" Determine Your Daily Requirements", kRequirementsLines});
 }
 
 }  // namespace sections

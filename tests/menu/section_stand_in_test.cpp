@@ -61,12 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   sections::foodsMain,
                                   "Add Foods to the Files",
                                   25,
-                                  {"nm2-data foods add-csv DIR FILE.csv", "food files"}},
-                      StandInCase{"Requirements",
-                                  sections::requirementsMain,
-                                  " Determine Your Daily Requirements",
-                                  19,
-                                  {"nm2-data requirements DIR PERSON FILE.csv"}}),
+                                  {"nm2-data foods add-csv DIR FILE.csv", "food files"}}),
     [](const auto& p) { return p.param.name; });
 
 TEST(StandIn, MissingNumoGivenUpEndsWithAMessage) {
