@@ -1,5 +1,5 @@
-// Stand-ins for the section programs that enter the diary, add foods,
-// determine the requirements and write the configuration. This edition does
+// Stand-ins for the section programs that enter the diary, determine the
+// requirements and write the configuration. This edition does
 // those jobs with the data tool `nm2-data`; each stand-in says which command
 // does its job, waits for a key and starts NUMO again, as every section
 // must.
@@ -21,9 +21,8 @@ struct StandIn {
 // and starts NUMO; ends with a message when NUMO cannot be found.
 [[noreturn]] void runStandIn(platform::Pc& pc, const StandIn& standIn);
 
-// The four sections.
+// The sections still stood in for.
 [[noreturn]] void diaryMain(platform::Pc& pc);
-[[noreturn]] void foodsMain(platform::Pc& pc);
 [[noreturn]] void requirementsMain(platform::Pc& pc);
 [[noreturn]] void configurationMain(platform::Pc& pc);
 

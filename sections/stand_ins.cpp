@@ -15,13 +15,6 @@ constexpr std::array<std::string_view, 4> kDiaryLines{
     "      nm2-data import DIR PERSON FILE.csv",
 };
 
-constexpr std::array<std::string_view, 4> kFoodsLines{
-    "  In this edition the food files are written with the data tool: write",
-    "  the foods into a CSV file (as foods export writes it), then run",
-    "",
-    "      nm2-data foods add-csv DIR FILE.csv",
-};
-
 constexpr std::array<std::string_view, 4> kRequirementsLines{
     "  In this edition the daily requirements are put in with the data tool:",
     "  write them into a CSV file, then run",
@@ -42,10 +35,6 @@ constexpr std::array<std::string_view, 6> kConfigurationLines{
 
 void diaryMain(platform::Pc& pc) {
   runStandIn(pc, {"Put In Your Activities and Meals", kDiaryLines});
-}
-
-void foodsMain(platform::Pc& pc) {
-  runStandIn(pc, {"Add Foods to the Files", kFoodsLines});
 }
 
 void requirementsMain(platform::Pc& pc) {
