@@ -55,7 +55,7 @@ void Nm2Fod::showFoodSummary() {
       pc.print(fitted("  and " + plural(skipped.size() - 1, "more file", "more files") +
                       " that cannot be read (item 1 lists them)"));
     } else {
-      pc.print(fitted("  " + common::skippedFileText(skipped[i]) + ": left out"));
+      pc.print(fitted("  Left out: " + common::skippedFileText(skipped[i])));
     }
   }
 }
