@@ -162,7 +162,7 @@ class FoodsRun {
     }
     std::sort(paths.begin(), paths.end());
     for (const auto& path : paths) {
-      all += path.string() + "\n";
+      all += fs::relative(path, directory()).string() + "\n";
       if (fs::is_regular_file(path)) {
         all += current_.read(fs::relative(path, directory()).string());
       }
