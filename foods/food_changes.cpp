@@ -16,6 +16,8 @@ namespace {
 namespace food = formats::food;
 
 constexpr std::string_view kArchiveName = "ARCHIVE";
+// After the error line of a failed write, for the menu.
+constexpr std::string_view kNothingWritten = "Nothing was written";
 constexpr int kLastArchiveNumber = 999;
 
 // The installation lock, or nothing when it could not be had (the error
@@ -110,7 +112,7 @@ std::string changedMeanwhile(int fileNumber) {
 ChangeOutcome commitFoodChange(common::CommonModule& module, nutrition::FoodCatalogue& catalogue,
                                const FoodEdit& edit) {
   const auto lock = lockFoodFiles(module);
-  if (!lock) return {};
+  if (!lock) return {false, std::string(kNothingWritten)};
   nutrition::FoodCatalogue fresh = common::readFoodFiles(module);
   // Recipes that were behind their ingredients before the change are
   // brought up to date with it; the faults they had are not news.
@@ -137,7 +139,7 @@ ChangeOutcome commitFoodChange(common::CommonModule& module, nutrition::FoodCata
   const bool written = common::writeWithErrorLine(module, [&] {
     return directoryReady(pc, common::foodDirectory(module)) && pc.writeFiles(writes);
   });
-  if (!written) return {};
+  if (!written) return {false, std::string(kNothingWritten)};
   std::string message = newFaultsMessage(fresh, after, faultsBefore);
   catalogue = std::move(fresh);
   return {true, std::move(message)};
@@ -146,7 +148,7 @@ ChangeOutcome commitFoodChange(common::CommonModule& module, nutrition::FoodCata
 ChangeOutcome archiveFoodFile(common::CommonModule& module, nutrition::FoodCatalogue& catalogue,
                               int fileNumber) {
   const auto lock = lockFoodFiles(module);
-  if (!lock) return {};
+  if (!lock) return {false, std::string(kNothingWritten)};
   platform::Pc& pc = module.pc;
   const std::string archive = foodArchiveDirectory(module);
   std::string archivedAs;
@@ -159,7 +161,7 @@ ChangeOutcome archiveFoodFile(common::CommonModule& module, nutrition::FoodCatal
            pc.renameFile(common::foodFilePath(module, fileNumber), archive + archivedAs);
   });
   if (noFreeName) return {false, "The archive " + archive + " has no free name left"};
-  if (!moved) return {};
+  if (!moved) return {false, std::string(kNothingWritten)};
   catalogue = common::readFoodFiles(module);
   return {true, food::fileName(fileNumber) + " is kept in " + archive + archivedAs};
 }

@@ -84,14 +84,16 @@ inline food::FoodFile recipesFile() {
   return {"My Recipes", {porridge}};
 }
 
-// Runs a callback once, when a row of the screen first reads a text: what
-// another program does at that moment.
+// Runs a callback when a row of the screen reads a text: once, when it
+// first does (what another program does at that moment), or at every cell
+// written while it does (to see the whole row as it is written).
 class WhenShown : public platform::TextScreenObserver {
  public:
-  WhenShown(const platform::Pc& pc, std::string text, std::function<void()> action)
-      : pc_(pc), text_(std::move(text)), action_(std::move(action)) {}
+  WhenShown(const platform::Pc& pc, std::string text, std::function<void()> action, bool once)
+      : pc_(pc), text_(std::move(text)), action_(std::move(action)), once_(once) {}
   void cellWritten(int row, int, const platform::Cell&) override {
-    if (fired_ || test_support::rowText(pc_.textScreen(), row).find(text_) == std::string::npos) {
+    if ((once_ && fired_) ||
+        test_support::rowText(pc_.textScreen(), row).find(text_) == std::string::npos) {
       return;
     }
     fired_ = true;
@@ -105,6 +107,7 @@ class WhenShown : public platform::TextScreenObserver {
   const platform::Pc& pc_;
   std::string text_;
   std::function<void()> action_;
+  bool once_ = true;
   bool fired_ = false;
 };
 
@@ -187,9 +190,15 @@ class FoodsRun {
   }
   // `action` runs when the screen first shows `text` (during the next run).
   void whenShown(std::string text, std::function<void()> action) {
-    ensureMade();
-    observers_.push_back(std::make_unique<WhenShown>(*pc_, std::move(text), std::move(action)));
-    pc_->addTextObserver(*observers_.back());
+    observe(std::move(text), std::move(action), true);
+  }
+  // The text of the row 24 that last showed `text`, filled in during the
+  // next run.
+  std::shared_ptr<std::string> rememberStatus(std::string text) {
+    auto remembered = std::make_shared<std::string>();
+    observe(
+        std::move(text), [this, remembered] { *remembered = row(24); }, false);
+    return remembered;
   }
 
   foods::Nm2Fod& fod() { return *program_; }
@@ -208,6 +217,12 @@ class FoodsRun {
   bool showsMenu() const { return row(4) == "              FOOD SECTION"; }
 
  private:
+  void observe(std::string text, std::function<void()> action, bool once) {
+    ensureMade();
+    observers_.push_back(
+        std::make_unique<WhenShown>(*pc_, std::move(text), std::move(action), once));
+    pc_->addTextObserver(*observers_.back());
+  }
   Outcome call(const std::function<void()>& routine) {
     ensureMade();
     return platform::headless::run(*pc_, [&](platform::Pc&) { routine(); });
