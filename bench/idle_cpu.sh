@@ -4,7 +4,8 @@
 # echo test program; else the named program of bin-dir, started in
 # `directory`, after the tmux keys given (for example DEMO Enter, to pass
 # the analysis program's password screen).
-# Target: under 0.5 % of one core.
+# Target: under 0.5 % of one core; the wake-ups (voluntary context
+# switches) are shown beside it.
 #   bench/idle_cpu.sh [bin-dir] [seconds] [program [directory [tmux-key...]]]
 #                                              (default: build/bin 10 keyecho)
 set -euo pipefail
@@ -35,11 +36,17 @@ cpu_ns() {
     awk -v hz="$(getconf CLK_TCK)" '{ printf "%d\n", ($14 + $15) * 1e9 / hz }' "/proc/$1/stat"
   fi
 }
+# The times it went to sleep and woke again.
+wakes() { awk '/^voluntary_ctxt_switches:/ { print $2 }' "/proc/$1/status"; }
 before=$(cpu_ns "$pid")
+wakes_before=$(wakes "$pid")
 sleep "$seconds"
 after=$(cpu_ns "$pid")
-awk -v ns=$((after - before)) -v s="$seconds" -v name="$(basename "$program")" 'BEGIN {
+wakes_after=$(wakes "$pid")
+awk -v ns=$((after - before)) -v s="$seconds" -v name="$(basename "$program")" \
+  -v wakes=$((wakes_after - wakes_before)) 'BEGIN {
   percent = ns / 1e9 / s * 100
-  printf "idle CPU of %s: %.2f %% of one core over %d s (target under 0.5 %%)\n", name, percent, s
+  printf "idle CPU of %s: %.2f %% of one core over %d s (target under 0.5 %%), %d wake-ups\n",
+    name, percent, s, wakes
   exit percent < 0.5 ? 0 : 1
 }'

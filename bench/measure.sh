@@ -2,8 +2,9 @@
 # The whole-process figures of the performance budget (docs/performance.md),
 # measured on this machine. The programs run in a pseudo-terminal of the
 # probe's own (build/bin/pty_probe), which plays the terminal, types the
-# keys and times everything from outside; the idle figure of the analysis
-# menu is taken once more in tmux. The report and graph timings come from
+# keys and times everything from outside; each kind of wait is measured for
+# its CPU time and its wake-ups, beside dialog(1) where it is installed; the
+# idle figure of the analysis menu is taken once more in tmux. The report and graph timings come from
 # the benchmarks. Each figure is printed with the command that produced it.
 #
 #   bench/measure.sh [build-dir] [runs]      (default: build 21)
@@ -151,6 +152,15 @@ presses() {
 
 listed() { printf '%s\n' "$@"; }
 
+# idle_figures WHAT MARK: the CPU and the wake-ups (voluntary context
+# switches) of the 10 s wait marked MARK. A wait wakes only when something
+# happens: at most once a second (a timer), none at all for a key.
+idle_figures() {
+  local what=$1 mark=$2
+  figure "idle $what, 10 s" "$(values idle percent "$mark")" "%" 0.5
+  figure "wake-ups $what, 10 s" "$(values idle wakes "$mark")" wakes 11
+}
+
 peak_mib() { values hwm vmhwm_kib | awk '{ printf "%.1f", $1 / 1024 }'; }
 
 echo "NUMOLOG performance figures on $(uname -n): $(nproc) CPUs," \
@@ -179,8 +189,8 @@ echo
 
 # ---- 2. The analysis program: menu, date editor, report, picker, graphs ----
 echo "NM2-ANL on the demo installation (ALEX), graphs shown as text"
-steps=('until:Please put in your password' 'send:DEMO\r' 'until:Return to Main Menu' settle:100
-  mark:menu idle:10 mark:menu-move)
+steps=('until:Please put in your password' settle:100 mark:password idle:10 mark:-
+  'send:DEMO\r' 'until:Return to Main Menu' settle:100 mark:menu idle:10 mark:menu-move)
 presses '\e[B' 20
 steps+=(mark:- send:2 'until:Date to start' settle:50 mark:editor idle:10 mark:-
   'send:\r' 'until:Last date' settle:50 'send:\r' 'until:Return to Main Menu' settle:50)
@@ -196,10 +206,11 @@ graph_run_steps page-mode-1
 steps+=(hwm send:8 'until:CENTRAL MENU' settle:100 send:6 exit)
 probe "$bin/nm2-anl" "${steps[@]}"
 
-figure "idle at the menu, 10 s" "$(values idle percent menu)" "%" 0.5
-figure "idle in the date editor, 10 s" "$(values idle percent editor)" "%" 0.5
-figure "idle at the report's pause, 10 s" "$(values idle percent pause)" "%" 0.5
-figure "idle in the person picker, 10 s" "$(values idle percent picker)" "%" 0.5
+idle_figures "in the password field" password
+idle_figures "at the menu" menu
+idle_figures "in the date editor" editor
+idle_figures "at the report's pause" pause
+idle_figures "in the person picker" picker
 move_figures menu menu-move
 move_figures picker picker-move
 mapfile -t moves < <(values until after_send_ms editor-step)
@@ -242,14 +253,33 @@ steps=('until:NUMOLOG  VERSION 2.3A' 'until:CENTRAL MENU' settle:100 mark:menu i
 presses '\e[B' 20
 steps+=(mark:- hwm send:2 mark:handoff 'until:Please put in your password' mark:- settle:50)
 probe "$bin/numo" "${steps[@]}"
-figure "idle at the menu, 10 s" "$(values idle percent menu)" "%" 0.5
+idle_figures "at the menu" menu
 move_figures menu menu-move
 figure "peak memory (VmHWM)" "$(peak_mib)" MiB 8
 printf '  %-44s %10s %-6s (no budget; key 2 to the password screen)\n' "hand-off to NM2-ANL" \
   "$(values until after_send_ms handoff)" ms
 echo
 
-# ---- 4. The same idle wait in tmux ----
+# ---- 4. Waiting for a printer command that does not end ----
+echo "NM2-ANL waiting for the printer command (NUMOLOG_PRINTER='|sleep 1000')"
+steps=('until:Please put in your password' 'send:DEMO\r' 'until:Return to Main Menu' settle:50
+  send:6 'until:Hardcopy' settle:50 send:y 'until:Waiting for the printer command' mark:printer
+  idle:10 mark:- 'send:\x03' 'until: 57' 'send:\r' exit)
+NUMOLOG_PRINTER='|sleep 1000' probe "$bin/nm2-anl" "${steps[@]}"
+idle_figures "waiting for the printer" printer
+echo
+
+# ---- 5. For comparison: dialog(1), which blocks in its key read ----
+if command -v dialog >/dev/null; then
+  echo "dialog(1) in the same pseudo-terminal (no budget: the comparison)"
+  printf '#!/bin/sh\nexec dialog --msgbox "Waiting for a key" 8 40\n' >"$work/dialog.sh"
+  chmod +x "$work/dialog.sh"
+  probe "$work/dialog.sh" 'until:Waiting for a key' settle:100 mark:dialog idle:10
+  printf '  %-44s %10s %-6s\n' "wake-ups of dialog --msgbox, 10 s" "$(values idle wakes dialog)" wakes
+  echo
+fi
+
+# ---- 6. The same idle wait in tmux ----
 if command -v tmux >/dev/null; then
   echo "Cross-check in tmux"
   echo "  \$ bench/idle_cpu.sh BIN 10 nm2-anl DEMO DEMO Enter"
@@ -259,7 +289,7 @@ if command -v tmux >/dev/null; then
   echo
 fi
 
-# ---- 5. The benchmarks of the work itself ----
+# ---- 7. The benchmarks of the work itself ----
 echo "Benchmarks (in-process, the terminal's bytes produced but not written; budget 2 ms)"
 filter='RangeReportWholeYear|GraphPageToTheTerminal|HighlightMove|DayStep'
 echo "  \$ numolog_bench --benchmark_filter='$filter'"

@@ -64,7 +64,16 @@ struct Installation {
   std::vector<std::uint8_t> emptyData;
   std::set<std::string> names;
 
+  // The shipped activity table that init copies, where an installation of
+  // the programs has it: bin/../share/numolog.
+  fs::path programDirectory = scratch.path() / "bin";
+
   Installation() {
+    const fs::path shared = scratch.path() / "share" / "numolog" / "activities";
+    fs::create_directories(shared);
+    fs::create_directories(programDirectory);
+    fs::copy_file(fs::path(NUMOLOG_SOURCE_DIR) / "data" / "activities" / "ACTIVITY.TBL",
+                  shared / "ACTIVITY.TBL");
     require(run({"init", directory.string(), "--people-dir", "PEOPLE\\"}) == tools::kExitOk,
             "the installation is made");
     require(run({"person", "add", directory.string(), "--first", "JOHN", "--second", "SMITH",
@@ -74,12 +83,13 @@ struct Installation {
     names = namesIn(directory);
   }
 
-  int run(std::vector<std::string> args, std::string* said = nullptr) const {
+  int run(const std::vector<std::string>& args, std::string* said = nullptr) const {
     std::ostringstream out;
     std::ostringstream err;
     EmptyPasswords passwords;
     platform::Settings settings;
     settings.startDirectory = scratch.path();
+    settings.programDirectory = programDirectory;
     tools::ToolEnvironment env{out, err, passwords, settings, tools::CivilDate{2024, 6, 15}};
     const int status = tools::runDataTool(args, env);
     if (said != nullptr) *said = err.str();

@@ -1,4 +1,4 @@
-#include "decimal_text.hpp"
+#include "nutrition/decimal_text.hpp"
 
 #include <cstdio>
 

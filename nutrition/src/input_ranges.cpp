@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "decimal_text.hpp"
+#include "nutrition/decimal_text.hpp"
 
 namespace nutrition {
 namespace {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "decimal_text.hpp"
 #include "nutrition/activity_factors.hpp"
+#include "nutrition/decimal_text.hpp"
 #include "nutrition/guideline_values.hpp"
 #include "nutrition/ideal_weight.hpp"
 #include "nutrition/resting_metabolic_rate.hpp"

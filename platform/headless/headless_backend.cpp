@@ -120,7 +120,6 @@ void HeadlessBackend::holdPrinter(std::chrono::milliseconds duration, bool takes
 
 void HeadlessBackend::waitForHost(std::span<const HostReadiness>, TimePoint deadline,
                                   std::vector<KeyEvent>& out) {
-  ++hostWaits_;
   out.insert(out.end(), typedAhead_.begin(), typedAhead_.end());
   typedAhead_.clear();
   if (!whilePrinting_.empty()) {

@@ -56,8 +56,6 @@ class HeadlessBackend : public Backend {
   HeadlessBackend& typeWhilePrinting(std::string_view text);
   // The jobs given up (time limit, Ctrl-C, the program unwinding).
   int cancelledJobs() const { return cancelledJobs_; }
-  // The waits for the printer.
-  int hostWaits() const { return hostWaits_; }
 
   // ---- File writes: the `occurrence`-th time from now that a step of a
   // write is reached (creating the temporary, writing, fsync, rename,
@@ -109,7 +107,6 @@ class HeadlessBackend : public Backend {
   bool printerTakesText_ = true;
   std::deque<KeyEvent> whilePrinting_;
   int cancelledJobs_ = 0;
-  int hostWaits_ = 0;
   int beeps_ = 0;
   int presents_ = 0;
   std::vector<std::string> events_;

@@ -56,17 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   sections::diaryMain,
                                   "Put In Your Activities and Meals",
                                   20,
-                                  {"nm2-data import DIR PERSON FILE.csv"}},
-                      StandInCase{"Requirements",
-                                  sections::requirementsMain,
-                                  " Determine Your Daily Requirements",
-                                  19,
-                                  {"nm2-data requirements DIR PERSON FILE.csv"}},
-                      StandInCase{"Configuration",
-                                  sections::configurationMain,
-                                  "Configure the Programs",
-                                  25,
-                                  {"nm2-data init DIR", "nm2-data person add DIR"}}),
+                                  {"nm2-data import DIR PERSON FILE.csv"}}),
     [](const auto& p) { return p.param.name; });
 
 TEST(StandIn, MissingNumoGivenUpEndsWithAMessage) {

@@ -195,6 +195,9 @@ class Pc {
   bool removeFile(std::string_view dosPath);
   // MKDIR: 75 when the name is taken, 76 when its parent is missing.
   bool makeDirectory(std::string_view dosPath);
+  // RMDIR: removes an empty directory (a file there is 75, and so is a
+  // directory that is not empty).
+  bool removeDirectory(std::string_view dosPath);
   // Copies a file to a new path, or into a directory under its own name
   // (storing the configuration on another drive); a file there is replaced.
   bool copyFile(std::string_view fromDosPath, std::string_view toDosPath);
