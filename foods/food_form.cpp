@@ -1,7 +1,8 @@
 #include "foods/food_form.hpp"
 
-#include "common/key_codes.hpp"
-#include "common/text_colours.hpp"
+#include <vector>
+
+#include "common/field_table.hpp"
 #include "foods/food_screen.hpp"
 #include "foods/food_values.hpp"
 #include "formats/record_bytes.hpp"
@@ -9,14 +10,49 @@
 namespace foods {
 namespace {
 
-namespace colour = common::colour;
-using common::TrappedKey;
-
 // Digits a number field takes: "2147483.64", the largest value with two
 // decimals.
 constexpr int kTypedNumberLength = 10;
-constexpr std::string_view kHelp = "Enter or Down: next   Up: back   F10: done   ESC: leave";
 constexpr std::string_view kNotKnown = "not known";
+// The texts are typed on their first row; what is longer runs on and is
+// kept whole (the food screen shows all of it).
+constexpr int kScreenColumns = 80;
+
+std::string textWidthRefusal(std::size_t width) {
+  return "At most " + std::to_string(width) + " characters";
+}
+
+// The fields of the form, each where the food screen shows its value.
+std::vector<common::TableField> formFields(const formats::food::Food& food, FormFields which) {
+  std::vector<common::TableField> fields;
+  const int count = which == FormFields::All ? kFieldCount : kServingIndex + 1;
+  for (int index = 0; index < count; ++index) {
+    const ScreenField place = fieldAt(index);
+    common::TableField field;
+    field.row = place.row;
+    field.labelColumn = place.labelColumn;
+    field.valueColumn = place.column;
+    field.number = index >= kGramsIndex;
+    field.width = field.number ? kTypedNumberLength : kScreenColumns - place.column;
+    field.label = fieldLabel(index);
+    switch (index) {
+      case kNameIndex:
+        field.value = food.name;
+        break;
+      case kServingIndex:
+        field.value = food.serving;
+        break;
+      case kGramsIndex:
+        field.value = food.gramsMilli == 0 ? std::string(kNotKnown) : milliText(food.gramsMilli);
+        break;
+      default:
+        field.value = milliText(food.values[index - kFirstValueIndex + kFirstValueField]);
+        break;
+    }
+    fields.push_back(std::move(field));
+  }
+  return fields;
+}
 
 }  // namespace
 
@@ -24,129 +60,54 @@ FoodForm::FoodForm(common::CommonModule& module, formats::food::Food food, FormF
                    std::string heading)
     : module_(module), food_(std::move(food)), fields_(fields), heading_(std::move(heading)) {}
 
-int FoodForm::lastIndex() const {
-  return fields_ == FormFields::All ? kFieldCount - 1 : kServingIndex;
-}
-
 bool FoodForm::edit() {
   platform::Pc& pc = module_.pc;
   drawFoodScreen(pc, food_, heading_);
-  pc.locate(kFoodHelpRow, 1);
-  pc.print(kHelp);
-  int index = kNameIndex;
+  // The texts are shown on their first row only, as the table keeps them.
+  printInField(pc, nameField(), "");
+  printInField(pc, servingField(), "");
+  std::vector<common::TableField> fields = formFields(food_, fields_);
+  formats::food::Food typed = food_;
+  // Each value typed is put into the food as it is accepted, in the form the
+  // field then shows.
+  const common::FieldCheck check = [&](std::size_t index,
+                                       std::string& text) -> std::optional<std::string> {
+    const int field = static_cast<int>(index);
+    if (field == kNameIndex || field == kServingIndex) {
+      const std::size_t width =
+          field == kNameIndex ? formats::food::kNameWidth : formats::food::kServingWidth;
+      text = formats::trimBoth(text);
+      if (text.size() > width) return textWidthRefusal(width);
+      (field == kNameIndex ? typed.name : typed.serving) = text;
+      return std::nullopt;
+    }
+    const TypedNumber number = typedNumber(text, 0);
+    if (!number.milli) return number.refusal;
+    if (field == kGramsIndex) {
+      typed.gramsMilli = *number.milli;
+      text = typed.gramsMilli == 0 ? std::string(kNotKnown) : milliText(typed.gramsMilli);
+    } else {
+      typed.values[field - kFirstValueIndex + kFirstValueField] = *number.milli;
+      text = milliText(*number.milli);
+    }
+    return std::nullopt;
+  };
+  std::size_t first = kNameIndex;
   for (;;) {
-    Move move = enterField(index);
-    if (move == Move::NextOrDone) move = index == lastIndex() ? Move::Done : Move::Next;
-    switch (move) {
-      case Move::Back:
-        index = index == kNameIndex ? lastIndex() : index - 1;
-        break;
-      case Move::Next:
-        index = index == lastIndex() ? kNameIndex : index + 1;
-        break;
-      case Move::Done:
-        if (const int missing = missingField(); missing >= 0) {
-          index = missing;
-          break;
-        }
-        return true;
-      case Move::Leave:
-        module_.showStatus("Leave without writing? (Y/N)");
-        module_.waitForYesNo();
-        if (module_.yesNoAnswer == "Y") return false;
-        module_.showStatus("");
-        break;
-      case Move::NextOrDone:
-      case Move::Stay:
-        break;
+    if (common::editFieldTable(module_, fields, check, first) == common::TableEnd::Left) {
+      return false;
+    }
+    if (typed.name.empty()) {
+      module_.showStatus("A food needs a name");
+      first = kNameIndex;
+    } else if (typed.serving.empty()) {
+      module_.showStatus("A food needs a serving, such as 1 cup, 1 slice or 100 g");
+      first = kServingIndex;
+    } else {
+      food_ = std::move(typed);
+      return true;
     }
   }
-}
-
-FoodForm::Move FoodForm::enterField(int index) {
-  platform::Pc& pc = module_.pc;
-  const ScreenField field = fieldAt(index);
-  const bool number = index >= kGramsIndex;
-  drawFieldLabel(pc, index, colour::kRed, colour::kCyan);
-  printInField(pc, field, "");
-  pc.locate(field.row, field.column);
-
-  std::string typed;
-  int numberError = 0;
-  module_.lastTrappedKey = TrappedKey::None;
-  module_.verticalStep = 0;
-  module_.inputField(typed, number ? kTypedNumberLength : field.width, number ? 0 : 1,
-                     number ? 1 : 0, numberError, "", false);
-  const TrappedKey trapped = module_.lastTrappedKey;
-  module_.lastTrappedKey = TrappedKey::None;
-  module_.verticalStep = 0;
-  module_.horizontalStep = 0;
-
-  drawFieldLabel(pc, index, colour::kWhite, colour::kBlack);
-  const bool leave = common::key::isKey(typed, common::key::kEscape);
-  const bool taken = leave || typed.empty() || take(index, typed, numberError);
-  printInField(pc, field, fieldText(index));
-  if (leave) return Move::Leave;
-  if (!taken) return Move::Stay;
-  switch (trapped) {
-    case TrappedKey::None:
-      return Move::NextOrDone;
-    case TrappedKey::Up:
-      return Move::Back;
-    case TrappedKey::Down:
-      return Move::Next;
-    case TrappedKey::F10:
-      return Move::Done;
-    default:
-      return Move::Stay;
-  }
-}
-
-bool FoodForm::take(int index, const std::string& typed, int numberError) {
-  if (index == kNameIndex || index == kServingIndex) {
-    std::string text = formats::trimBoth(typed);
-    if (text.empty()) return true;  // blanks alone keep the field
-    (index == kNameIndex ? food_.name : food_.serving) = std::move(text);
-    module_.showStatus("");
-    return true;
-  }
-  const TypedNumber value = typedNumber(typed, numberError);
-  if (!value.milli) {
-    module_.showStatus(value.refusal);
-    return false;
-  }
-  if (index == kGramsIndex) {
-    food_.gramsMilli = *value.milli;
-  } else {
-    food_.values[index - kFirstValueIndex + kFirstValueField] = *value.milli;
-  }
-  module_.showStatus("");
-  return true;
-}
-
-std::string FoodForm::fieldText(int index) const {
-  switch (index) {
-    case kNameIndex:
-      return food_.name;
-    case kServingIndex:
-      return food_.serving;
-    case kGramsIndex:
-      return food_.gramsMilli == 0 ? std::string(kNotKnown) : milliText(food_.gramsMilli);
-    default:
-      return milliText(food_.values[index - kFirstValueIndex + kFirstValueField]);
-  }
-}
-
-int FoodForm::missingField() {
-  if (food_.name.empty()) {
-    module_.showStatus("A food needs a name");
-    return kNameIndex;
-  }
-  if (food_.serving.empty()) {
-    module_.showStatus("A food needs a serving, such as 1 cup, 1 slice or 100 g");
-    return kServingIndex;
-  }
-  return -1;
 }
 
 }  // namespace foods

@@ -1,9 +1,9 @@
-// The form that takes a food in on the food screen, field by field: the
-// name, the serving, its weight in grams and the 21 values of one serving,
-// typed as they stand on a label. Enter alone keeps a field as it is; a
-// value that does not fit is refused where it is typed, with the reason on
-// row 24. Enter and Down go to the next field, Up back, F10 takes the food
-// as it stands; ESC leaves (asked first).
+// The form that takes a food in on the food screen, with the family's table
+// of input fields: the name, the serving, its weight in grams and the 21
+// values of one serving, typed as they stand on a label. Enter alone keeps
+// a field as it is; a value that does not fit is refused where it is typed,
+// with the reason on row 24. Enter and Down go to the next field, Up back,
+// F10 takes the food as it stands; ESC leaves it.
 #pragma once
 
 #include <string>
@@ -29,17 +29,6 @@ class FoodForm {
   const formats::food::Food& food() const { return food_; }
 
  private:
-  enum class Move { Back, Next, NextOrDone, Stay, Done, Leave };
-
-  Move enterField(int index);
-  // Takes what was typed into field `index`; false (with the reason on row
-  // 24) when it does not fit.
-  bool take(int index, const std::string& typed, int numberError);
-  std::string fieldText(int index) const;
-  // The field that must be filled before the food is taken, or -1.
-  int missingField();
-  int lastIndex() const;
-
   common::CommonModule& module_;
   formats::food::Food food_;
   FormFields fields_;

@@ -28,7 +28,9 @@ constexpr int kRightValueColumn = 69;
 
 constexpr std::string_view kNotKnown = "not known";
 
-std::string labelOf(int fieldIndex) {
+}  // namespace
+
+std::string fieldLabel(int fieldIndex) {
   switch (fieldIndex) {
     case kNameIndex:
       return "Name";
@@ -40,6 +42,8 @@ std::string labelOf(int fieldIndex) {
       return std::string(valueLabel(fieldIndex - kFirstValueIndex + kFirstValueField));
   }
 }
+
+namespace {
 
 std::string servingsText(std::int64_t milli) {
   return milliText(milli) + (milli == formats::kMilliPerUnit ? " serving" : " servings");
@@ -99,7 +103,7 @@ void drawFieldLabel(platform::Pc& pc, int fieldIndex, int foreground, int backgr
   const ScreenField field = fieldAt(fieldIndex);
   pc.color(foreground, background);
   pc.locate(field.row, field.labelColumn);
-  pc.print(labelOf(fieldIndex));
+  pc.print(fieldLabel(fieldIndex));
   pc.color(colour::kWhite, colour::kBlack);
 }
 

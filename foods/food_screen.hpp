@@ -5,6 +5,7 @@
 // reports use.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "formats/food_file.hpp"
@@ -39,6 +40,8 @@ void drawFoodLabels(platform::Pc& pc, std::string_view heading);
 void drawFoodValues(platform::Pc& pc, const formats::food::Food& food);
 // The label of a field in the colours given.
 void drawFieldLabel(platform::Pc& pc, int fieldIndex, int foreground, int background);
+// "Name", "Serving", "Grams of one serving", or a value's label.
+std::string fieldLabel(int fieldIndex);
 
 // The whole screen of a food, labels and values.
 void drawFoodScreen(platform::Pc& pc, const formats::food::Food& food, std::string_view heading);

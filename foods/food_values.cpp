@@ -41,7 +41,9 @@ std::string milliText(std::int64_t milli) {
 
 TypedNumber typedNumber(std::string_view typed, int numberError, std::int64_t largestMilli,
                         bool zeroAllowed) {
-  const std::string notANumber = "Type a number, with at most two decimals";
+  // The words of the family's table of input fields for the same fault.
+  const std::string notANumber =
+      "Not a number: at most two decimals, and a minus sign only in front";
   if (numberError != 0) return {std::nullopt, notANumber};
   if (typed.starts_with('-')) return {std::nullopt, "A value cannot be below 0"};
   const std::size_t point = typed.find('.');

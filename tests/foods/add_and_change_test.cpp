@@ -44,9 +44,10 @@ TEST(AddFood, TheFormShowsEveryFieldUnderItsLabelAndMarksTheOneBeingTyped) {
   EXPECT_EQ(run.row(1), "ADD A FOOD TO FOOD01.FDT  Dairy and Egg Products");
   EXPECT_EQ(run.row(3), "Name     Pear");
   EXPECT_EQ(run.row(6), "Serving  1 medium");
-  EXPECT_TRUE(run.hasColors(8, 1, 20, {4, 3})) << "the grams are being typed";
+  EXPECT_TRUE(run.hasColors(8, 22, 10, {4, 6})) << "the grams are being typed";
   EXPECT_EQ(run.row(10).substr(0, 29), "Calories -------------(Kcal 0");
-  EXPECT_EQ(run.row(22), "Enter or Down: next   Up: back   F10: done   ESC: leave");
+  EXPECT_EQ(run.row(22), "Now: not known   Enter keeps it");
+  EXPECT_EQ(run.row(23), "Enter: next   Up: back   F10: done   Esc: leave, nothing is written");
 }
 
 // A value that does not fit is refused where it is typed; the field takes
@@ -59,6 +60,9 @@ struct RefusedCase {
 
 class RefusedValue : public ::testing::TestWithParam<RefusedCase> {};
 
+constexpr const char* kNotANumber =
+    "Not a number: at most two decimals, and a minus sign only in front";
+
 TEST_P(RefusedValue, IsRefusedWhereItIsTypedAndTheFieldAsksAgain) {
   const RefusedCase& c = GetParam();
   FoodsRun run;
@@ -67,7 +71,7 @@ TEST_P(RefusedValue, IsRefusedWhereItIsTypedAndTheFieldAsksAgain) {
   run.script({"3", "1\r", "Pear\r", "1 medium\r", "178\r", typed.c_str()});
   run.run();
   EXPECT_EQ(run.row(24), c.refusal) << run.dump();
-  EXPECT_TRUE(run.hasColors(10, 1, 27, {4, 3})) << "still on the calories";
+  EXPECT_TRUE(run.hasColors(10, 29, 10, {4, 6})) << "still on the calories";
 
   FoodsRun again;
   again.installStandardFoods();
@@ -81,14 +85,13 @@ TEST_P(RefusedValue, IsRefusedWhereItIsTypedAndTheFieldAsksAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Foods, RefusedValue,
-    ::testing::Values(
-        RefusedCase{"BelowZero", "-5", "A value cannot be below 0"},
-        RefusedCase{"TooLarge", "3000000", "At most 2147483.64"},
-        RefusedCase{"JustTooLarge", "2147483.65", "At most 2147483.64"},
-        RefusedCase{"ThreeDecimals", "1.234", "Type a number, with at most two decimals"},
-        RefusedCase{"TwoPoints", "1.2.3", "Type a number, with at most two decimals"},
-        RefusedCase{"APointAlone", ".", "Type a number, with at most two decimals"},
-        RefusedCase{"AMinusInside", "1-2", "Type a number, with at most two decimals"}),
+    ::testing::Values(RefusedCase{"BelowZero", "-5", "A value cannot be below 0"},
+                      RefusedCase{"TooLarge", "3000000", "At most 2147483.64"},
+                      RefusedCase{"JustTooLarge", "2147483.65", "At most 2147483.64"},
+                      RefusedCase{"ThreeDecimals", "1.234", kNotANumber},
+                      RefusedCase{"TwoPoints", "1.2.3", kNotANumber},
+                      RefusedCase{"APointAlone", ".", kNotANumber},
+                      RefusedCase{"AMinusInside", "1-2", kNotANumber}),
     [](const auto& p) { return p.param.name; });
 
 TEST(AddFood, LettersAreNotTakenInANumberField) {
@@ -119,7 +122,7 @@ TEST(AddFood, AFoodNeedsANameAndAServing) {
   run.script({"3", "1\r", NamedKey::F10});
   run.run();
   EXPECT_EQ(run.row(24), "A food needs a name");
-  EXPECT_TRUE(run.hasColors(3, 1, 4, {4, 3}));
+  EXPECT_TRUE(run.hasColors(3, 10, 70, {4, 6}));
 
   FoodsRun serving;
   serving.installStandardFoods();
@@ -128,17 +131,11 @@ TEST(AddFood, AFoodNeedsANameAndAServing) {
   EXPECT_EQ(serving.row(24), "A food needs a serving, such as 1 cup, 1 slice or 100 g");
 }
 
-TEST(AddFood, EscapeAskedAndAnsweredYesLeavesWithNothingWritten) {
-  FoodsRun asked;
-  asked.installStandardFoods();
-  asked.script({"3", "1\r", "Pear\r", NamedKey::Escape, "n", NamedKey::Escape});
-  asked.run();
-  EXPECT_EQ(asked.row(24), "Leave without writing? (Y/N)");
-
+TEST(AddFood, EscapeLeavesTheFormWithNothingWritten) {
   FoodsRun run;
   run.installStandardFoods();
   const std::string before = run.foodDirectoryBytes();
-  run.script({"3", "1\r", "Pear\r", NamedKey::Escape, "n", NamedKey::Escape, "y"});
+  run.script({"3", "1\r", "Pear\r", "1 medium\r", "178", NamedKey::Escape});
   run.run();
   ASSERT_TRUE(run.showsMenu()) << run.dump();
   EXPECT_EQ(run.row(24), "Nothing was added");
