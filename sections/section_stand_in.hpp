@@ -1,7 +1,7 @@
-// Stand-ins for the section programs that enter the diary, add foods and
-// determine the requirements. This edition does those jobs with the data
-// tool `nm2-data`; each stand-in says which command does its job, waits for
-// a key and starts NUMO again, as every section must.
+// The stand-in for the section program that enters the diary. This
+// edition does that job with the data tool `nm2-data`; the stand-in says
+// which command does it, waits for a key and starts NUMO again, as every
+// section must.
 #pragma once
 
 #include <span>
@@ -20,8 +20,7 @@ struct StandIn {
 // and starts NUMO; ends with a message when NUMO cannot be found.
 [[noreturn]] void runStandIn(platform::Pc& pc, const StandIn& standIn);
 
-// The sections that have no program of their own yet.
+// The section that has no program of its own yet.
 [[noreturn]] void diaryMain(platform::Pc& pc);
-[[noreturn]] void foodsMain(platform::Pc& pc);
 
 }  // namespace sections

@@ -56,12 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   sections::diaryMain,
                                   "Put In Your Activities and Meals",
                                   20,
-                                  {"nm2-data import DIR PERSON FILE.csv"}},
-                      StandInCase{"Foods",
-                                  sections::foodsMain,
-                                  "Add Foods to the Files",
-                                  25,
-                                  {"nm2-data foods add-csv DIR FILE.csv", "food files"}}),
+                                  {"nm2-data import DIR PERSON FILE.csv"}}),
     [](const auto& p) { return p.param.name; });
 
 TEST(StandIn, MissingNumoGivenUpEndsWithAMessage) {
