@@ -54,8 +54,9 @@ void printRow(platform::Pc& pc, int row, const DayRow& dayRow) {
   pc.print(cut(dayRow.name, kNameWidth));
   pc.locate(row, kAmountColumn);
   pc.print(cut(dayRow.amount, kAmountWidth));
-  if (dayRow.eatenMilli)
+  if (dayRow.eatenMilli) {
     printEndingAt(pc, row, kEatenEndColumn, decimalText(*dayRow.eatenMilli, 0));
+  }
   if (dayRow.usedMilli) printEndingAt(pc, row, kUsedEndColumn, decimalText(*dayRow.usedMilli, 0));
 }
 

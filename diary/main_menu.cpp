@@ -21,8 +21,8 @@ namespace journal = formats::journal;
 constexpr int kDateColumn = 41;
 constexpr int kCaloriesUsedField = 2;
 constexpr int kCaloriesEatenField = 4;
-constexpr std::size_t kDayLines =
-    static_cast<std::size_t>(common::kSectionLastFreeRow - common::kSectionFirstFreeRow + 1);
+constexpr std::size_t kDayLines = static_cast<std::size_t>(common::kSectionLastFreeRow) -
+                                  static_cast<std::size_t>(common::kSectionFirstFreeRow) + 1;
 
 std::string counted(std::size_t count, std::string_view one, std::string_view many) {
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
