@@ -64,6 +64,14 @@ void Nm2Din::mainMenu() {
 
 void Nm2Din::drawMenu() {
   menu.draw(common::PersonLine{personnel.personName1, personnel.personName2});
+  // The cursor goes back where the menu left it once the day is shown.
+  const int cursorRow = pc.cursorRow();
+  const int cursorColumn = pc.cursorColumn();
+  drawDayOnMenu();
+  pc.locate(cursorRow, cursorColumn);
+}
+
+void Nm2Din::drawDayOnMenu() {
   pc.locate(common::sectionItemRow(item::kDate), kDateColumn);
   pc.print(day.dateText);
   if (!personIsWorked()) return;
