@@ -47,7 +47,7 @@ void Nm2Fod::nameOrRemoveFoodFile() {
   if (common::foodFileNumberFree(catalogue, fileNumber)) {
     const auto title = askFileTitle(fileName + " is a new food file", "");
     if (!title) return;
-    writeChange(titleEdit(fileNumber, std::nullopt, *title), fileName + " is made: " + *title);
+    writeChange(titleEdit(fileNumber, FileTitled::New, *title), fileName + " is made: " + *title);
     return;
   }
 
@@ -84,10 +84,11 @@ void Nm2Fod::nameOrRemoveFoodFile() {
   common.showStatus("New Title or Remove?  ESC leaves");
   const char letter = common::waitForLetter(common, "TR");
   if (letter == 'T') {
-    const nutrition::FoodFile seen = *file;
-    const auto title = askFileTitle("A new title for " + fileName, seen.title);
-    if (!title || *title == seen.title) return;
-    writeChange(titleEdit(fileNumber, seen, *title), fileName + " is now titled " + *title);
+    const std::string current = file->title;
+    const auto title = askFileTitle("A new title for " + fileName, current);
+    if (!title || *title == current) return;
+    writeChange(titleEdit(fileNumber, FileTitled::Again, *title),
+                fileName + " is now titled " + *title);
   } else if (letter == 'R') {
     removeFoodFile(fileNumber);
   }
