@@ -2,9 +2,10 @@
 // food files (in the family's DOS form), the units and the first day of the
 // week, and the default person, in a table of input fields; then NM2-FIG.CNF
 // is written as configured, with the personnel file when the people
-// directory holds none. It works without a configuration (it is the way to
-// write the first one) and keeps the master password and the protection of
-// the one there.
+// directory holds none and the starter files of a new installation (the
+// food files and the activity table that come with NUMOLOG). It works without a configuration (it
+// is the way to write the first one) and keeps the master password and the protection of the one
+// there.
 #include <algorithm>
 #include <vector>
 
@@ -141,6 +142,7 @@ void Nm2Cnf::initializeConfiguration() {
   const std::string peopleDir = fields[kPeople].value;
   const config::InstallationSettings settings = settingsOf(fields);
   bool personnelWritten = false;
+  bool starterFiles = false;
   const bool written = writeUnderLock([&] {
     MadeDirectories made(pc);
     if (!made.make(peopleDir) || !made.make(fields[kFood].value)) return false;
@@ -165,14 +167,20 @@ void Nm2Cnf::initializeConfiguration() {
     const std::string personnelFile = peopleDir + std::string(formats::personnel::kFileName);
     personnelWritten = !pc.fileExists(personnelFile);
     if (personnelWritten) writes.push_back({personnelFile, emptyPersonnel});
+    std::vector<StarterFile> starters;
+    if (!planStarterFiles(fields[kFood].value, peopleDir, starters)) return false;
+    for (const StarterFile& starter : starters) writes.push_back({starter.dosPath, starter.bytes});
+    starterFiles = !starters.empty();
     if (!pc.writeFiles(writes)) return false;
     made.keep();
     return true;
   });
   if (!written) return;
   readInstallation();
-  menuMessage = personnelWritten ? "The configuration is written, with an empty personnel file"
-                                 : "The configuration is written";
+  menuMessage =
+      std::string("The configuration is written") +
+      (personnelWritten ? ", with an empty personnel file" : "") +
+      (starterFiles ? (personnelWritten ? " and starter files" : ", with starter files") : "");
 }
 
 bool Nm2Cnf::defaultPersonListed(const std::string& peopleDir, const std::string& dataFile) {

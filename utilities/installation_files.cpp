@@ -7,6 +7,7 @@
 #include "common/write_errors.hpp"
 #include "formats/journal_file.hpp"
 #include "formats/version.hpp"
+#include "platform/number_form.hpp"
 #include "utilities/nm2_cnf.hpp"
 
 namespace utilities {
@@ -18,6 +19,7 @@ namespace {
 constexpr std::size_t kConfigurationBytes =
     static_cast<std::size_t>(config::kRecordLength) * config::kRecordCount;
 constexpr std::string_view kAllFiles = "*.*";
+constexpr std::size_t kDateYearFrom = 6;
 
 // Files of the installation itself that can share a person's base name when
 // the people directory is the installation's own: never a person's.
@@ -33,6 +35,11 @@ bool belongsToTheInstallation(std::string_view name) {
 }
 
 }  // namespace
+
+int Nm2Cnf::currentYear() {
+  const std::string today = pc.date();  // "mm-dd-yyyy"
+  return static_cast<int>(platform::leadingNumber(today.substr(kDateYearFrom)));
+}
 
 std::string Nm2Cnf::personnelPath() const {
   return common.peopleDir + std::string(formats::personnel::kFileName);

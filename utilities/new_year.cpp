@@ -13,7 +13,6 @@
 #include "common/write_errors.hpp"
 #include "formats/data_file_year.hpp"
 #include "formats/record_bytes.hpp"
-#include "platform/number_form.hpp"
 #include "utilities/archive.hpp"
 #include "utilities/made_directories.hpp"
 #include "utilities/nm2_cnf.hpp"
@@ -32,7 +31,6 @@ constexpr int kYearFieldRow = 15;
 constexpr int kYearValueColumn = 24;
 constexpr int kWarningRow = 17;
 constexpr std::size_t kYearDigits = 4;
-constexpr std::size_t kDateYearFrom = 6;  // DATE$ is "mm-dd-yyyy"
 
 }  // namespace
 
@@ -68,7 +66,7 @@ void Nm2Cnf::newYear() {
     pc.locate(row, kNameColumn);
     pc.print("and " + std::to_string(files.size() - kListRows) + " more");
   }
-  const int today = static_cast<int>(platform::leadingNumber(pc.date().substr(kDateYearFrom)));
+  const int today = currentYear();
   std::vector<common::TableField> fields{
       {.label = "The new year",
        .row = kYearFieldRow,

@@ -47,6 +47,12 @@ struct YearFile {
   bool missing = false;       // no data file yet: a new one is made
 };
 
+// A file a new installation starts with: where it goes, and its bytes.
+struct StarterFile {
+  std::string dosPath;
+  std::vector<std::uint8_t> bytes;
+};
+
 // A change of the configuration file, made on the file as it is read under
 // the lock. Returns false when the change is refused; it has set the
 // menu message then.
@@ -87,6 +93,10 @@ class Nm2Cnf {
   bool protectionOn() const;
 
   // ---- Menu items ----
+  // The shipped files for a new installation with these directories; false
+  // when a shipped file could not be read (its error went to the trap).
+  bool planStarterFiles(const std::string& foodDir, const std::string& peopleDir,
+                        std::vector<StarterFile>& files);
   // Whether a person of the personnel file in `peopleDir` has the data file.
   bool defaultPersonListed(const std::string& peopleDir, const std::string& dataFile);
   void newYear();
@@ -110,6 +120,8 @@ class Nm2Cnf {
                 const formats::person_data::FieldRecord& values);
 
   // ---- Files of the installation ----
+  // The year of the system date.
+  int currentYear();
   std::string personnelPath() const;
   std::string dataFilePath(std::string_view baseName) const;
   std::string journalPath(std::string_view baseName) const;

@@ -1,7 +1,7 @@
 // Item 6, 1: a new person. The names and the data file name in a table of
 // input fields, then the password twice (Enter alone for none); the person
-// goes at the end of the personnel file with an empty data file (a data
-// file of that name that is there already is kept). The first person of an
+// goes at the end of the personnel file with an empty data file of the
+// current year (a data file of that name that is there already is kept). The first person of an
 // installation without a default person becomes the default person.
 #include <vector>
 
@@ -95,7 +95,11 @@ void Nm2Cnf::addPerson() {
 
     // A data file of that name is kept when it can be used.
     const std::string dataPath = dataFilePath(person.dataFile);
-    const DataFileImage empty;
+    // A new data file is of the current year, as nm2-data makes one.
+    DataFileImage empty;
+    formats::person_data::VersionRecord version = empty.version();
+    version.setYear(currentYear());
+    empty.setVersion(version);
     keptDataFile = pc.fileExists(dataPath);
     if (keptDataFile && !readDataFileImage(person.dataFile)) return false;
     if (!keptDataFile) writes.push_back({dataPath, empty.bytes()});

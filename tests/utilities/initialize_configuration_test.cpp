@@ -1,6 +1,10 @@
 // Item 4: the configuration written from nothing and changed, every field
 // checked where it is typed, and the master password guarding a protected
 // installation's configuration.
+#include <fstream>
+#include <iterator>
+
+#include "tests/support/headless_harness.hpp"
 #include "utilities_harness.hpp"
 
 namespace cnf_test {
@@ -28,6 +32,49 @@ TEST(InitializeConfiguration, WritesTheConfigurationAndThePersonnelFileFromNothi
   // The menu shows the configuration at once, and NUMO reads it next time.
   EXPECT_EQ(run.row(17), "");
   EXPECT_EQ(run.row(19), "Weights in KG, heights in CM, weeks start on MONDAY");
+}
+
+// The data that comes with NUMOLOG, as the build puts it beside the programs.
+const fs::path kShipped = test_support::builtProgramDirectory().parent_path() / "share" / "numolog";
+
+std::string shippedFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(InitializeConfiguration, PutsTheStarterFilesIntoANewInstallation) {
+  if (!fs::exists(kShipped / "foods" / "FOOD01.FDT")) GTEST_SKIP() << "no shipped data built";
+  UtilitiesRun run;
+  run.installNumo();
+  run.settings(
+      [](platform::Settings& s) { s.programDirectory = test_support::builtProgramDirectory(); });
+  ASSERT_EQ(run.run({"4", "DIET\r", "FOOD\r", "\r", "\r", "\r", "\r", "y"}).kind, Kind::OutOfKeys);
+  EXPECT_EQ(run.status(),
+            "The configuration is written, with an empty personnel file and starter files");
+  int foodFiles = 0;
+  for (const auto& entry : fs::directory_iterator(kShipped / "foods")) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("FOOD") || !name.ends_with(".FDT")) continue;
+    ++foodFiles;
+    EXPECT_EQ(run.read("FOOD/" + name), shippedFile(entry.path())) << name;
+  }
+  EXPECT_GT(foodFiles, 0);
+  EXPECT_EQ(run.read("DIET/ACTIVITY.TBL"), shippedFile(kShipped / "activities" / "ACTIVITY.TBL"));
+}
+
+TEST(InitializeConfiguration, KeepsTheFoodFilesAndTheActivityTableThere) {
+  if (!fs::exists(kShipped / "foods" / "FOOD01.FDT")) GTEST_SKIP() << "no shipped data built";
+  UtilitiesRun run;
+  run.installNumo();
+  run.write("FOOD/FOOD05.FDT", "the person's own foods");
+  run.write("DIET/ACTIVITY.TBL", "the person's own activities");
+  run.settings(
+      [](platform::Settings& s) { s.programDirectory = test_support::builtProgramDirectory(); });
+  ASSERT_EQ(run.run({"4", "DIET\r", "FOOD\r", "\r", "\r", "\r", "\r", "y"}).kind, Kind::OutOfKeys);
+  EXPECT_EQ(run.status(), "The configuration is written, with an empty personnel file");
+  EXPECT_FALSE(run.exists("FOOD/FOOD01.FDT"));
+  EXPECT_EQ(run.read("FOOD/FOOD05.FDT"), "the person's own foods");
+  EXPECT_EQ(run.read("DIET/ACTIVITY.TBL"), "the person's own activities");
 }
 
 TEST(InitializeConfiguration, KeepsTheMasterPasswordTheProtectionAndThePersons) {

@@ -45,7 +45,7 @@ TEST(AddPerson, PutsThePersonLastWithAnEmptyDataFile) {
   ASSERT_EQ(data.size(), 372u * 60);
   constexpr std::size_t kRecords_bytes = std::size_t{371} * 60;
   EXPECT_EQ(data.substr(0, kRecords_bytes), std::string(kRecords_bytes, '\0'));
-  EXPECT_EQ(recordOf(data, 60, 372), "VERSION 2.3A" + std::string(48, ' '));
+  EXPECT_EQ(recordOf(data, 60, 372), "VERSION 2.3A1990" + std::string(44, ' '));  // this year
   EXPECT_EQ(defaultPerson(run), "JOHN    ");  // John stays the default person
 }
 
