@@ -3,6 +3,7 @@
 #include "common/food_files.hpp"
 #include "common/food_picking.hpp"
 #include "common/key_codes.hpp"
+#include "common/letter_choices.hpp"
 #include "common/text_colours.hpp"
 #include "foods/food_edits.hpp"
 #include "foods/nm2_fod.hpp"
@@ -16,7 +17,6 @@ namespace food = formats::food;
 
 constexpr int kHeadingRow = 4;
 constexpr int kChoiceRow = 6;
-constexpr int kHotKeyColumn = 4;
 constexpr int kNoteRow = 8;
 constexpr int kFirstWarningRow = 10;
 constexpr int kSecondWarningRow = 12;
@@ -58,12 +58,7 @@ void Nm2Fod::nameOrRemoveFoodFile() {
     // A file that cannot be read is never written; it can only go.
     pc.print(common::skippedFileText(*common::skippedFoodFile(catalogue, fileNumber))
                  .substr(0, kLineWidth));
-    pc.locate(kChoiceRow, 1);
-    pc.print("   R - remove it (it is kept in the archive)");
-    pc.color(colour::kGreen, colour::kBlack);
-    pc.locate(kChoiceRow, kHotKeyColumn);
-    pc.print("R");
-    pc.color(colour::kWhite, colour::kBlack);
+    common::drawLetterChoices(pc, kChoiceRow, {{'R', "remove it (it is kept in the archive)"}});
     common.showStatus("Remove it?  ESC leaves");
     if (common::waitForLetter(common, "R") == 'R') removeFoodFile(fileNumber);
     return;
@@ -71,16 +66,9 @@ void Nm2Fod::nameOrRemoveFoodFile() {
 
   pc.print((fileName + "  " + file->title + "  (" + foodsText(file->foods.size()) + ")")
                .substr(0, kLineWidth));
-  pc.locate(kChoiceRow, 1);
-  pc.print("   T - give it a new title");
-  pc.locate(kChoiceRow + 1, 1);
-  pc.print("   R - remove it (it is kept in the archive)");
-  pc.color(colour::kGreen, colour::kBlack);
-  pc.locate(kChoiceRow, kHotKeyColumn);
-  pc.print("T");
-  pc.locate(kChoiceRow + 1, kHotKeyColumn);
-  pc.print("R");
-  pc.color(colour::kWhite, colour::kBlack);
+  common::drawLetterChoices(
+      pc, kChoiceRow,
+      {{'T', "give it a new title"}, {'R', "remove it (it is kept in the archive)"}});
   common.showStatus("New Title or Remove?  ESC leaves");
   const char letter = common::waitForLetter(common, "TR");
   if (letter == 'T') {
