@@ -3,7 +3,6 @@
 #include "common/food_picking.hpp"
 #include "common/key_codes.hpp"
 #include "common/letter_choices.hpp"
-#include "common/text_colours.hpp"
 #include "foods/food_edits.hpp"
 #include "foods/nm2_fod.hpp"
 #include "formats/food_file.hpp"
@@ -11,7 +10,6 @@
 namespace foods {
 namespace {
 
-namespace colour = common::colour;
 namespace food = formats::food;
 
 constexpr int kHeadingRow = 4;

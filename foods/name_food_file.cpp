@@ -2,7 +2,6 @@
 // file goes into the archive, after the person has said yes twice.
 #include "common/food_files.hpp"
 #include "common/food_picking.hpp"
-#include "common/key_codes.hpp"
 #include "common/letter_choices.hpp"
 #include "common/text_colours.hpp"
 #include "foods/food_edits.hpp"

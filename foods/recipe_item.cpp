@@ -1,10 +1,7 @@
 // Item 6: a new recipe (its file, name and serving, the servings it makes,
 // then its ingredients in the recipe editor), or a recipe changed.
-#include "common/food_files.hpp"
 #include "common/food_picking.hpp"
-#include "common/key_codes.hpp"
 #include "common/letter_choices.hpp"
-#include "common/text_colours.hpp"
 #include "foods/food_form.hpp"
 #include "foods/nm2_fod.hpp"
 #include "foods/recipe_editor.hpp"
@@ -13,7 +10,6 @@
 namespace foods {
 namespace {
 
-namespace colour = common::colour;
 namespace food = formats::food;
 
 constexpr int kHeadingRow = 4;
