@@ -176,8 +176,9 @@ TEST(Recipe, MoreThanTwelveIngredientsTakePagesTurnedByPgDnAndPgUp) {
   food::Food mix = plainFood(kPorridge, "Mixed grains", "1 cup", 0, {});
   mix.isRecipe = true;
   mix.servingsMadeMilli = 1'000;
-  for (int i = 1; i <= 14; ++i)
-    mix.ingredients.push_back({kOats, i * 1'000, food::AmountUnit::Servings});
+  for (std::int64_t servings = 1; servings <= 14; ++servings) {
+    mix.ingredients.push_back({kOats, servings * 1'000, food::AmountUnit::Servings});
+  }
   file.foods.push_back(mix);
   run.writeFoodFile(2, file);
   run.script({"6", "c", "f", "2\r", "3\r"});
