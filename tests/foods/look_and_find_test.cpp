@@ -2,6 +2,8 @@
 // part of its name in all files as the name is typed.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/foods/foods_harness.hpp"
 
 namespace fod_test {
@@ -98,6 +100,11 @@ struct SearchCase {
   std::string count;
   std::vector<std::string> first;  // the first rows of the list, name part
 };
+
+// Test names and messages name the case, not its bytes.
+void PrintTo(const SearchCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class Search : public ::testing::TestWithParam<SearchCase> {};
 
