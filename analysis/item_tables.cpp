@@ -6,7 +6,7 @@
 namespace analysis {
 
 void Nm2Anl::fillItemTables() {
-  itemLabel = ItemLabels(kItemLabels);
+  itemLabel = ItemLabels(common::kItemLabels);
   graphTitle = GraphTitles(kGraphTitles);
   dailyCaloriesLabel = kDailyCaloriesLabel;
 }

@@ -27,7 +27,8 @@ namespace person_data = formats::person_data;
 
 bool versionAccepted(std::span<const std::uint8_t> file) {
   person_data::Bytes record{};
-  const std::size_t start = person_data::kRecordLength * (person_data::kVersionRecord - 1);
+  const std::size_t start =
+      std::size_t{person_data::kRecordLength} * std::size_t{person_data::kVersionRecord - 1};
   for (std::size_t i = 0; i < record.size() && start + i < file.size(); ++i) {
     record[i] = file[start + i];
   }

@@ -15,6 +15,7 @@
 #include "analysis/item_tables.hpp"
 #include "analysis/nm2_anl.hpp"
 #include "common/common_module.hpp"
+#include "common/item_labels.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
 
@@ -77,7 +78,7 @@ void BM_GraphRunOf24ItemsOverAYear(benchmark::State& state) {
   common::OneBasedArray<std::string, analysis::kGraphItemSlots> chosen;
   chosen.fill("Y");
   const analysis::GraphTitles graphTitle(analysis::kGraphTitles);
-  const analysis::ItemLabels itemLabel(analysis::kItemLabels);
+  const analysis::ItemLabels itemLabel(common::kItemLabels);
   analysis::RequirementValues rda{};
   analysis::RequirementValues manual{};
   for (int k = 1; k <= 24; ++k) {

@@ -11,6 +11,7 @@
 #include "demo_installation.hpp"
 #include "menu/numo.hpp"
 #include "terminal_stack.hpp"
+#include "utilities/nm2_cnf.hpp"
 
 namespace {
 
@@ -57,6 +58,11 @@ void BM_HighlightMoveInTheCentralMenu(benchmark::State& state) {
   pressKeys(state, menu::numoMain, "", {kDown});
 }
 BENCHMARK(BM_HighlightMoveInTheCentralMenu)->Unit(benchmark::kMicrosecond);
+
+void BM_HighlightMoveInTheUtilitiesMenu(benchmark::State& state) {
+  pressKeys(state, utilities::nm2CnfMain, "", {kDown});
+}
+BENCHMARK(BM_HighlightMoveInTheUtilitiesMenu)->Unit(benchmark::kMicrosecond);
 
 // The start date of the analysis one day on and back.
 void BM_DayStepInTheDateEditor(benchmark::State& state) {

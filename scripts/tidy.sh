@@ -1,44 +1,76 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the project's .clang-tidy on the C++ files that the
-# checked-out commit changed relative to its first parent (every C++ file of
-# the project when the commit has no parent), and fails on any warning.
-# Headers count as changed files of their own: a warning in a header that
-# the commit did not touch does not fail it.
-#   scripts/tidy.sh [build-dir]      (default: build; needs its
-#                                     compile_commands.json)
+# checked-out commit changed relative to its first parent, and fails on any
+# warning. Every C++ file of the tree is checked instead when the commit has
+# no parent, when its parent cannot be read (a shallow clone, an archive
+# without history), or when --all asks for it.
+# Headers count as files of their own: a warning in a header that is not in
+# the list does not fail the check.
+#   scripts/tidy.sh [--all] [build-dir]   (default: build; needs its
+#                                          compile_commands.json)
+# NUMOLOG_TIDY_JOBS sets how many clang-tidy processes run at once (default:
+# one for each processor).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+whole=false
+if [ "${1:-}" = --all ]; then
+  whole=true
+  shift
+fi
 build=${1:-$here/build}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${NUMOLOG_TIDY_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 if [ ! -f "$build/compile_commands.json" ]; then
   echo "tidy: no $build/compile_commands.json; configure the build first" >&2
   exit 2
 fi
-
 cd "$here"
-# A shallow clone lacks the parent; one more commit of history brings it.
-if [ "$(git rev-parse --is-shallow-repository 2>/dev/null)" = true ] &&
-  ! git rev-parse -q --verify 'HEAD^1' >/dev/null 2>&1; then
-  git fetch --quiet --deepen=1 2>/dev/null || true
-fi
-if git rev-parse -q --verify 'HEAD^1' >/dev/null 2>&1; then
-  mapfile -t files < <(git diff --name-only --diff-filter=d 'HEAD^1' HEAD -- '*.cpp' '*.hpp')
+
+in_git() {
+  command -v git >/dev/null && git rev-parse -q --verify 'HEAD^{commit}' >/dev/null 2>&1
+}
+
+# Every C++ file of the tree: those git tracks and the new ones it does not
+# ignore, or, outside a git checkout, every one below the root but the
+# build directories.
+tree_files() {
+  if in_git; then
+    git ls-files --cached --others --exclude-standard -- '*.cpp' '*.hpp'
+  else
+    find . -path './build*' -prune -o -path ./.git -prune -o \
+      \( -name '*.cpp' -o -name '*.hpp' \) -type f -print | sed 's|^\./||' | sort
+  fi
+}
+
+# The C++ files the commit changed relative to its first parent; fails when
+# there is no parent to compare with. A shallow clone shows its oldest commit
+# without parents, so that commit is checked whole as well.
+changed_files() {
+  in_git && git rev-parse -q --verify 'HEAD^1^{commit}' >/dev/null 2>&1 &&
+    git diff --name-only --diff-filter=d 'HEAD^1' HEAD -- '*.cpp' '*.hpp'
+}
+
+if ! $whole && listed=$(changed_files 2>/dev/null); then
   what="changed by $(git rev-parse --short HEAD)"
-elif git rev-parse -q --verify HEAD >/dev/null 2>&1; then
-  mapfile -t files < <(git ls-files -- '*.cpp' '*.hpp')
-  what="of the whole tree (the commit has no parent)"
 else
-  # Not a git checkout (or one git may not read): every C++ file.
-  mapfile -t files < <(find . -path './build*' -prune -o -path ./.git -prune -o \
-    \( -name '*.cpp' -o -name '*.hpp' \) -type f -print | sed 's|^\./||' | sort)
-  what="of the whole tree (no commit to compare with)"
+  listed=$(tree_files)
+  if $whole; then
+    what="of the whole tree"
+  else
+    what="of the whole tree (no parent commit to compare with)"
+  fi
 fi
+# Only files that are there: a listed file deleted in the working tree has
+# nothing to check.
+files=()
+while IFS= read -r file; do
+  if [ -n "$file" ] && [ -f "$file" ]; then files+=("$file"); fi
+done <<<"$listed"
 if [ ${#files[@]} -eq 0 ]; then
   echo "tidy: no C++ file $what"
   exit 0
 fi
-echo "tidy: ${#files[@]} C++ files $what"
+echo "tidy: ${#files[@]} C++ files $what, $jobs at a time"
 
 # A source file's warnings in headers count only for the headers in the
 # list, and each of those is checked on its own as well. Checked alone, a
@@ -50,7 +82,7 @@ header_names=()
 for file in "${files[@]}"; do
   if [[ $file == *.hpp ]]; then
     headers+=("$file")
-    header_names+=("${file//./\\.}")
+    header_names+=("$(printf '%s' "$file" | sed 's/[][\.*^$+?(){}|]/\\&/g')")
   else
     sources+=("$file")
   fi
@@ -63,12 +95,18 @@ fi
 
 # -Wno-error: the build's own -Werror is for its compiler; clang's further
 # warnings are not this check's business unless .clang-tidy names them.
+# Two files a process: the slowest file then holds up little else.
 tidy() {
-  xargs -0 -n 4 -P "$jobs" clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
+  xargs -0 -n 2 -P "$jobs" clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
     --header-filter="$header_filter" --extra-arg=-Wno-error "$@"
 }
-if [ ${#sources[@]} -gt 0 ]; then printf '%s\0' "${sources[@]}" | tidy; fi
+status=0
+if [ ${#sources[@]} -gt 0 ]; then printf '%s\0' "${sources[@]}" | tidy || status=1; fi
 if [ ${#headers[@]} -gt 0 ]; then
-  printf '%s\0' "${headers[@]}" | tidy --checks=-misc-unused-using-decls
+  printf '%s\0' "${headers[@]}" | tidy --checks=-misc-unused-using-decls || status=1
+fi
+if [ $status -ne 0 ]; then
+  echo "tidy: clang-tidy found warnings (above)" >&2
+  exit 1
 fi
 echo "tidy: no warnings"

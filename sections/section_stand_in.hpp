@@ -1,8 +1,7 @@
-// Stand-ins for the section programs that enter the diary, add foods,
-// determine the requirements and write the configuration. This edition does
-// those jobs with the data tool `nm2-data`; each stand-in says which command
-// does its job, waits for a key and starts NUMO again, as every section
-// must.
+// Stand-ins for the section programs that enter the diary, add foods and
+// determine the requirements. This edition does those jobs with the data
+// tool `nm2-data`; each stand-in says which command does its job, waits for
+// a key and starts NUMO again, as every section must.
 #pragma once
 
 #include <span>
@@ -21,9 +20,8 @@ struct StandIn {
 // and starts NUMO; ends with a message when NUMO cannot be found.
 [[noreturn]] void runStandIn(platform::Pc& pc, const StandIn& standIn);
 
-// The four sections.
+// The sections that have no program of their own yet.
 [[noreturn]] void diaryMain(platform::Pc& pc);
 [[noreturn]] void foodsMain(platform::Pc& pc);
-[[noreturn]] void configurationMain(platform::Pc& pc);
 
 }  // namespace sections

@@ -22,15 +22,6 @@ constexpr std::array<std::string_view, 4> kFoodsLines{
     "      nm2-data foods add-csv DIR FILE.csv",
 };
 
-constexpr std::array<std::string_view, 6> kConfigurationLines{
-    "  In this edition the configuration and the personnel file are written",
-    "  with the data tool. To set up the data directory DIR, then add a person:",
-    "",
-    "      nm2-data init DIR",
-    "      nm2-data person add DIR --first NAME --file BASE",
-    "",
-};
-
 }  // namespace
 
 void diaryMain(platform::Pc& pc) {
@@ -39,10 +30,6 @@ void diaryMain(platform::Pc& pc) {
 
 void foodsMain(platform::Pc& pc) {
   runStandIn(pc, {"Add Foods to the Files", kFoodsLines});
-}
-
-void configurationMain(platform::Pc& pc) {
-  runStandIn(pc, {"Configure the Programs", kConfigurationLines});
 }
 
 }  // namespace sections

@@ -33,8 +33,9 @@ std::string newStoredPassword(const std::string& name, PasswordReader& passwords
   const SecretText first =
       passwords.read("New password for " + name + " (Enter for none): ", false);
   const SecretText again = passwords.read("Again, to confirm: ", false);
-  if (first.view() != again.view())
+  if (first.view() != again.view()) {
     throw DataError("the two passwords differ; nothing was changed");
+  }
   noPassword = first.empty();
   return storedFormOfNewPassword(first);
 }

@@ -17,7 +17,7 @@ constexpr long long kFirstYear = 1000, kLastYear = 9999;
 }  // namespace
 
 std::string dataFileNameValue(std::string_view text, std::string_view optionName) {
-  const std::string name = toUpper(trimmed(text));
+  std::string name = toUpper(trimmed(text));
   if (!formats::personnel::isPlainBaseName(name)) {
     refuse(optionName, name,
            "a data file name is a plain DOS base name of 1-8 characters "
@@ -28,7 +28,7 @@ std::string dataFileNameValue(std::string_view text, std::string_view optionName
 }
 
 std::string personNameValue(std::string_view text, std::string_view optionName) {
-  const std::string name(trimmed(text));
+  std::string name(trimmed(text));
   if (name.size() > kNameWidth) refuse(optionName, name, "a name has at most 25 characters");
   for (const char c : name) {
     const auto code = static_cast<unsigned char>(c);

@@ -83,7 +83,7 @@ struct Installation {
     names = namesIn(directory);
   }
 
-  int run(std::vector<std::string> args, std::string* said = nullptr) const {
+  int run(const std::vector<std::string>& args, std::string* said = nullptr) const {
     std::ostringstream out;
     std::ostringstream err;
     EmptyPasswords passwords;

@@ -103,7 +103,7 @@ void Installation::makeDirectories(std::string_view dosDirectory,
 }
 
 std::string dosDirectoryValue(std::string_view text, std::string_view optionName) {
-  const std::string value = toUpper(trimmed(text));
+  std::string value = toUpper(trimmed(text));
   const auto refuse = [&](std::string_view why) {
     throw UsageError(std::string(optionName) + " " + inQuotes(value) + ": " + std::string(why));
   };

@@ -68,7 +68,7 @@ Configuration readConfiguration(const Installation& installation) {
     throw DataError("no " + std::string(config::kFileName) + " in " +
                     installation.directory().string() + " (nm2-data init writes one)");
   }
-  const Configuration configuration = Configuration::decode(RecordImage(
+  Configuration configuration = Configuration::decode(RecordImage(
       config::kRecordLength, readHostFile(found.path, kConfigurationLimit_bytes).bytes));
   if (!formats::versionMatches(configuration.status.versionText)) {
     throw DataError(found.path.string() + ": version " +

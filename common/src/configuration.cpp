@@ -23,17 +23,15 @@ std::string_view programName(std::string_view programFile) {
   return programFile;
 }
 
-// Record n of the file. A file cut short reads as zero bytes past its end:
-// the zero bytes that run to the end of a record count as blanks, so that a
-// short file gives short texts, never texts ending in NUL bytes that no path
-// can hold. Zero bytes amid the record are the file's own and stay.
+// Record n of the file, its trailing zero bytes read as blanks
+// (formats::blankTrailingZeros), so that a short file gives short texts,
+// never texts ending in NUL bytes that no path can hold.
 formats::config::Bytes configurationRecord(platform::Pc& pc, int n) {
   const formats::RecordView stored = pc.getRecord(kFileHandle, n);
-  formats::config::Bytes bytes;
-  bytes.fill(' ');
+  formats::config::Bytes bytes{};
   const std::size_t length = std::min(stored.size(), bytes.size());
   std::copy_n(stored.begin(), length, bytes.begin());
-  for (std::size_t i = length; i > 0 && bytes[i - 1] == 0; --i) bytes[i - 1] = ' ';
+  formats::blankTrailingZeros(bytes);
   return bytes;
 }
 

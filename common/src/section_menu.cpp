@@ -18,6 +18,7 @@ constexpr int kTextMode = 0;
 constexpr int kTitleRow = 1;
 constexpr int kTitleColumn = 15;
 constexpr int kHotKeyColumn = 3;
+constexpr std::size_t kStatusWidth = 79;  // never column 80: nothing scrolls
 constexpr std::string_view kHeading = "What do you want to do?";
 constexpr std::string_view kProductName = "NUMOLOG ";
 
@@ -111,7 +112,7 @@ void SectionMenu::drawItems() {
   common.showKeyboardHints(kSectionHintRows);
   pc.color(colour::kWhite, colour::kBlack);
   if (!statusMessage.empty()) {
-    common.showStatus(statusMessage);
+    common.showStatus(std::string_view(statusMessage).substr(0, kStatusWidth));
     statusMessage.clear();
   }
 }

@@ -16,48 +16,29 @@ namespace {
 using Bytes = std::array<std::uint8_t, kRecordLength>;
 
 // Header record.
-constexpr std::size_t kVersion = 0, kVersionWidth = 12;
-constexpr std::size_t kCount = 12, kCountWidth = 6;
+constexpr Field kVersion{0, 12};
+constexpr Field kCount{12, 6};
 // Activity records.
-constexpr std::size_t kName = 0;
+constexpr Field kName{0, kNameWidth};
 constexpr std::size_t kMet = 30;
-constexpr std::size_t kCode = 34;
+constexpr Field kCode{34, kCodeWidth};
 constexpr std::size_t kSource = 39;
-constexpr std::size_t kOwner = 40;
+constexpr Field kOwner{40, kOwnerWidth};
 
 constexpr unsigned char kFirstPrintable = 0x20;
 constexpr unsigned char kDelete = 0x7F;
-constexpr int kDecimalBase = 10;
-
-Bytes blankRecord() {
-  Bytes bytes;
-  bytes.fill(' ');
-  return bytes;
-}
 
 bool allDigits(std::string_view text) {
   return !text.empty() &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::optional<long> parseCount(std::string_view text) {
-  const std::string digits = trimBoth(text);
-  if (!allDigits(digits)) {
-    return std::nullopt;
-  }
-  long count = 0;
-  for (const char c : digits) {
-    count = count * kDecimalBase + (c - '0');
-  }
-  return count;
-}
-
 Activity decodeActivity(RecordView record, int n) {
   Activity activity;
-  activity.name = trimRight(textField(record, kName, kNameWidth));
+  activity.name = trimRight(textField(record, kName));
   activity.metMilli = int32Field(record, kMet);
-  activity.code = trimRight(textField(record, kCode, kCodeWidth));
-  activity.owner = trimRight(textField(record, kOwner, kOwnerWidth));
+  activity.code = trimRight(textField(record, kCode));
+  activity.owner = trimRight(textField(record, kOwner));
   const char source = static_cast<char>(record[kSource]);
   if (source != static_cast<char>(Source::Compendium) && source != static_cast<char>(Source::Own)) {
     throw DamagedFile(
@@ -71,12 +52,12 @@ Activity decodeActivity(RecordView record, int n) {
 }
 
 Bytes encodeActivity(const Activity& activity) {
-  Bytes bytes = blankRecord();
-  putTextField(bytes, kName, kNameWidth, activity.name);
+  Bytes bytes = blankRecord<kRecordLength>();
+  putTextField(bytes, kName, activity.name);
   putInt32Field(bytes, kMet, static_cast<std::int32_t>(activity.metMilli));
-  putTextField(bytes, kCode, kCodeWidth, activity.code);
+  putTextField(bytes, kCode, activity.code);
   bytes[kSource] = static_cast<std::uint8_t>(activity.source);
-  putTextField(bytes, kOwner, kOwnerWidth, activity.owner);
+  putTextField(bytes, kOwner, activity.owner);
   return bytes;
 }
 
@@ -133,23 +114,16 @@ Activity ownActivity(std::string_view name, std::int64_t metMilli, std::string_v
 }
 
 ActivityTable decodeActivityTable(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < kRecordLength) {
-    throw DamagedFile("the file is shorter than its header record", 0);
-  }
-  if (bytes.size() % kRecordLength != 0) {
-    throw DamagedFile(std::to_string(bytes.size()) + " bytes are not a whole number of " +
-                          std::to_string(kRecordLength) + "-byte records",
-                      0);
-  }
+  requireWholeRecords(bytes, kRecordLength);
   const RecordView header = bytes.first(kRecordLength);
-  const std::string version = textField(header, kVersion, kVersionWidth);
+  const std::string version = textField(header, kVersion);
   if (!versionMatches(version)) {
     throw DamagedFile("the version " + quotedForMessage(trimRight(version)) + " is not " +
                           std::string(kVersionText),
                       1);
   }
-  const std::string countText = textField(header, kCount, kCountWidth);
-  const auto count = parseCount(countText);
+  const std::string countText = textField(header, kCount);
+  const auto count = decimalCount(countText);
   if (!count || *count > static_cast<long>(kMaxActivities)) {
     throw DamagedFile(
         "the count " + quotedForMessage(trimRight(countText)) + " is not a number from 0 to 999",
@@ -162,10 +136,9 @@ ActivityTable decodeActivityTable(std::span<const std::uint8_t> bytes) {
                       0);
   }
   ActivityTable table;
-  for (long i = 0; i < *count; ++i) {
-    const auto offset = kRecordLength * static_cast<std::size_t>(i + 1);
-    table.activities.push_back(
-        decodeActivity(bytes.subspan(offset, kRecordLength), static_cast<int>(i + 2)));
+  for (long n = 2; n <= *count + 1; ++n) {
+    table.activities.push_back(decodeActivity(
+        recordAt(bytes, kRecordLength, static_cast<std::size_t>(n)), static_cast<int>(n)));
   }
   return table;
 }
@@ -176,16 +149,15 @@ std::vector<std::uint8_t> encodeActivityTable(const ActivityTable& table) {
   }
   std::vector<std::uint8_t> bytes;
   bytes.reserve(kRecordLength * (table.activities.size() + 1));
-  Bytes header = blankRecord();
-  putTextField(header, kVersion, kVersionWidth, kVersionText);
-  putTextField(header, kCount, kCountWidth, std::to_string(table.activities.size()));
-  bytes.insert(bytes.end(), header.begin(), header.end());
+  Bytes header = blankRecord<kRecordLength>();
+  putTextField(header, kVersion, kVersionText);
+  putTextField(header, kCount, std::to_string(table.activities.size()));
+  appendRecord(bytes, header);
   for (const Activity& activity : table.activities) {
     if (const auto problem = activityProblem(activity)) {
       throw std::invalid_argument(activity.name + ": " + std::string(describe(*problem)));
     }
-    const Bytes record = encodeActivity(activity);
-    bytes.insert(bytes.end(), record.begin(), record.end());
+    appendRecord(bytes, encodeActivity(activity));
   }
   return bytes;
 }

@@ -1,5 +1,7 @@
 #include "formats/config_file.hpp"
 
+#include <algorithm>
+
 namespace formats::config {
 namespace {
 // The general view of a configuration record.
@@ -77,6 +79,37 @@ DirectoryRecord DirectoryRecord::decode(RecordView record) {
 Bytes DirectoryRecord::encode() const {
   Bytes bytes = blankRecord<kRecordLength>();
   putTextField(bytes, kText, directory);
+  return bytes;
+}
+
+namespace {
+// Record n of the file's bytes; zeros running to the end of it are blanks.
+Bytes recordOf(std::span<const std::uint8_t> bytes, int n) {
+  Bytes record{};
+  const std::size_t start =
+      static_cast<std::size_t>(kRecordLength) * static_cast<std::size_t>(n - 1);
+  if (start < bytes.size()) {
+    const std::size_t length = std::min(record.size(), bytes.size() - start);
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(start), length, record.begin());
+  }
+  blankTrailingZeros(record);
+  return record;
+}
+}  // namespace
+
+ConfigurationFile ConfigurationFile::decode(std::span<const std::uint8_t> bytes) {
+  return {DefaultPersonRecord::decode(recordOf(bytes, kDefaultPersonRecord)),
+          StatusRecord::decode(recordOf(bytes, kStatusRecord)),
+          DirectoryRecord::decode(recordOf(bytes, kFoodDirRecord)),
+          DirectoryRecord::decode(recordOf(bytes, kPeopleDirRecord))};
+}
+
+std::vector<std::uint8_t> ConfigurationFile::encode() const {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(kRecordLength) * kRecordCount);
+  for (const Bytes& record : {person.encode(), status.encode(), food.encode(), people.encode()}) {
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
   return bytes;
 }
 

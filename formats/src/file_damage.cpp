@@ -30,6 +30,17 @@ std::string quotedForMessage(std::string_view text) {
   return quoted + "\"";
 }
 
+void requireWholeRecords(std::span<const std::uint8_t> bytes, std::size_t recordLength) {
+  if (bytes.size() < recordLength) {
+    throw DamagedFile("the file is shorter than its header record", 0);
+  }
+  if (bytes.size() % recordLength != 0) {
+    throw DamagedFile(std::to_string(bytes.size()) + " bytes are not a whole number of " +
+                          std::to_string(recordLength) + "-byte records",
+                      0);
+  }
+}
+
 DamagedFile::DamagedFile(const std::string& reason, int record)
     : std::runtime_error(describedDamage(reason, record)), reason_(reason), record_(record) {}
 

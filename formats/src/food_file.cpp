@@ -13,10 +13,6 @@ constexpr std::string_view kExtension = ".FDT";
 constexpr int kNumberDigits = 2;
 constexpr int kLargestRecordCount = static_cast<int>(kLargestFileSize / kRecordLength);
 
-RecordView recordAt(std::span<const std::uint8_t> bytes, int n) {
-  return bytes.subspan(kRecordLength * static_cast<std::size_t>(n - 1), kRecordLength);
-}
-
 FileReading problem(FileProblem kind, std::string detail) {
   return {std::nullopt, kind, std::move(detail)};
 }
@@ -72,11 +68,13 @@ std::string readIngredients(std::span<const std::uint8_t> bytes, int& n, int rec
                             Food& food) {
   const int recipeRecord = n - 1;
   for (int done = 0; done < count;) {
-    if (n > recordCount || recordKind(recordAt(bytes, n)) != kIngredientKind) {
+    if (n > recordCount || recordKind(recordAt(bytes, kRecordLength,
+                                               static_cast<std::size_t>(n))) != kIngredientKind) {
       return "the recipe of " + recordText(recipeRecord) + " lacks its ingredient records";
     }
     const int used = std::min(kIngredientsPerRecord, count - done);
-    const auto record = IngredientRecord::decode(recordAt(bytes, n), used);
+    const auto record =
+        IngredientRecord::decode(recordAt(bytes, kRecordLength, static_cast<std::size_t>(n)), used);
     for (int k = 0; k < used; ++k) {
       const auto& slot = record.slots[static_cast<std::size_t>(k)];
       if (slot.foodNumber < 1 || slot.amountMilli < 0 ||
@@ -96,7 +94,8 @@ std::string readIngredients(std::span<const std::uint8_t> bytes, int& n, int rec
 FileReading decodeRecords(std::span<const std::uint8_t> bytes, int recordCount, std::string title) {
   FoodFile file{std::move(title), {}};
   for (int n = 2; n <= recordCount;) {
-    const auto record = FoodRecord::decode(recordAt(bytes, n));
+    const auto record =
+        FoodRecord::decode(recordAt(bytes, kRecordLength, static_cast<std::size_t>(n)));
     if (record.kind != kPlainFoodKind && record.kind != kRecipeKind) {
       return problem(FileProblem::Damaged, recordText(n) + " is no food");
     }
@@ -158,10 +157,6 @@ FoodRecord recordOf(const Food& food) {
         static_cast<std::int32_t>(food.values[field]);
   }
   return record;
-}
-
-void appendRecord(std::vector<std::uint8_t>& bytes, const Bytes& record) {
-  bytes.insert(bytes.end(), record.begin(), record.end());
 }
 
 void appendIngredients(std::vector<std::uint8_t>& bytes, const Food& food) {

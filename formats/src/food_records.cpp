@@ -5,13 +5,13 @@ namespace {
 
 constexpr std::size_t kKind = 0;
 
-constexpr std::size_t kVersion = 0, kVersionWidth = 12;
+constexpr Field kVersion{0, 12};
 constexpr std::size_t kRecordCount = 12;
-constexpr std::size_t kTitle = 14;
+constexpr Field kTitle{14, kTitleWidth};
 
 constexpr std::size_t kNumber = 1;
-constexpr std::size_t kName = 5;
-constexpr std::size_t kServing = 205;
+constexpr Field kName{5, kNameWidth};
+constexpr Field kServing{205, kServingWidth};
 constexpr std::size_t kGrams = 295;
 constexpr std::size_t kServingsMade = 299;
 constexpr std::size_t kIngredientCount = 303;
@@ -21,12 +21,6 @@ constexpr std::size_t kValueWidth = 4;
 constexpr std::size_t kFirstSlot = 1;
 constexpr std::size_t kSlotWidth = 12;
 constexpr std::size_t kSlotFood = 0, kSlotAmount = 4, kSlotUnit = 8;
-
-Bytes blankRecord() {
-  Bytes bytes;
-  bytes.fill(' ');
-  return bytes;
-}
 
 std::size_t slotOffset(int k) {
   return kFirstSlot + kSlotWidth * static_cast<std::size_t>(k);
@@ -39,15 +33,14 @@ char recordKind(RecordView record) {
 }
 
 HeaderRecord HeaderRecord::decode(RecordView record) {
-  return {textField(record, kVersion, kVersionWidth), int16Field(record, kRecordCount),
-          textField(record, kTitle, kTitleWidth)};
+  return {textField(record, kVersion), int16Field(record, kRecordCount), textField(record, kTitle)};
 }
 
 Bytes HeaderRecord::encode() const {
-  Bytes bytes = blankRecord();
-  putTextField(bytes, kVersion, kVersionWidth, versionText);
+  Bytes bytes = blankRecord<kRecordLength>();
+  putTextField(bytes, kVersion, versionText);
   putInt16Field(bytes, kRecordCount, recordCount);
-  putTextField(bytes, kTitle, kTitleWidth, title);
+  putTextField(bytes, kTitle, title);
   return bytes;
 }
 
@@ -55,8 +48,8 @@ FoodRecord FoodRecord::decode(RecordView record) {
   FoodRecord decoded;
   decoded.kind = recordKind(record);
   decoded.number = int32Field(record, kNumber);
-  decoded.name = textField(record, kName, kNameWidth);
-  decoded.serving = textField(record, kServing, kServingWidth);
+  decoded.name = textField(record, kName);
+  decoded.serving = textField(record, kServing);
   decoded.gramsMilli = int32Field(record, kGrams);
   decoded.servingsMadeMilli = int32Field(record, kServingsMade);
   decoded.ingredientCount = int16Field(record, kIngredientCount);
@@ -67,11 +60,11 @@ FoodRecord FoodRecord::decode(RecordView record) {
 }
 
 Bytes FoodRecord::encode() const {
-  Bytes bytes = blankRecord();
+  Bytes bytes = blankRecord<kRecordLength>();
   bytes[kKind] = static_cast<std::uint8_t>(kind);
   putInt32Field(bytes, kNumber, number);
-  putTextField(bytes, kName, kNameWidth, name);
-  putTextField(bytes, kServing, kServingWidth, serving);
+  putTextField(bytes, kName, name);
+  putTextField(bytes, kServing, serving);
   putInt32Field(bytes, kGrams, gramsMilli);
   putInt32Field(bytes, kServingsMade, servingsMadeMilli);
   putInt16Field(bytes, kIngredientCount, ingredientCount);
@@ -94,7 +87,7 @@ IngredientRecord IngredientRecord::decode(RecordView record, int used) {
 }
 
 Bytes IngredientRecord::encode(int used) const {
-  Bytes bytes = blankRecord();
+  Bytes bytes = blankRecord<kRecordLength>();
   bytes[kKind] = static_cast<std::uint8_t>(kIngredientKind);
   for (int k = 0; k < used && k < kIngredientsPerRecord; ++k) {
     const std::size_t at = slotOffset(k);

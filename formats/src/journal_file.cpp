@@ -15,21 +15,6 @@ constexpr int kFirstYear = 1000, kLastYear = 9999;
 constexpr int kFirstDayRecord = 2;
 constexpr int kDecimalBase = 10;
 
-std::optional<long> parseCount(std::string_view text) {
-  const std::string digits = trimBoth(text);
-  if (digits.empty()) {
-    return std::nullopt;
-  }
-  long count = 0;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') {
-      return std::nullopt;
-    }
-    count = count * kDecimalBase + (c - '0');
-  }
-  return count;
-}
-
 // nullopt for a blank year; throws for anything but blanks or four digits.
 std::optional<int> parseYear(std::string_view text) {
   if (trimRight(text).empty()) {
@@ -46,10 +31,6 @@ std::optional<int> parseYear(std::string_view text) {
     throw DamagedFile("the year " + quotedForMessage(text) + " is not a year", 1);
   }
   return year;
-}
-
-RecordView recordAt(std::span<const std::uint8_t> bytes, std::size_t n) {
-  return bytes.subspan(kRecordLength * (n - 1), kRecordLength);
 }
 
 // Reads the records after the header into days, checking each day as it
@@ -145,28 +126,17 @@ void requireKeepable(const Journal& journal) {
   }
 }
 
-void append(std::vector<std::uint8_t>& bytes, const records::Bytes& record) {
-  bytes.insert(bytes.end(), record.begin(), record.end());
-}
-
 }  // namespace
 
 Journal decodeJournal(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < kRecordLength) {
-    throw DamagedFile("the file is shorter than its header record", 0);
-  }
-  if (bytes.size() % kRecordLength != 0) {
-    throw DamagedFile(std::to_string(bytes.size()) + " bytes are not a whole number of " +
-                          std::to_string(kRecordLength) + "-byte records",
-                      0);
-  }
-  const auto header = records::HeaderRecord::decode(recordAt(bytes, 1));
+  requireWholeRecords(bytes, kRecordLength);
+  const auto header = records::HeaderRecord::decode(recordAt(bytes, kRecordLength, 1));
   if (!versionMatches(header.versionText)) {
     throw DamagedFile("the version " + quotedForMessage(trimRight(header.versionText)) +
                           " is not " + std::string(kVersionText),
                       1);
   }
-  const auto count = parseCount(header.countText);
+  const auto count = decimalCount(header.countText);
   if (!count) {
     throw DamagedFile(
         "the record count " + quotedForMessage(trimRight(header.countText)) + " is not a number",
@@ -189,7 +159,7 @@ Journal decodeJournal(std::span<const std::uint8_t> bytes) {
   }
   DayReader reader(journal);
   for (long n = kFirstDayRecord; n <= *count + 1; ++n) {
-    reader.read(recordAt(bytes, static_cast<std::size_t>(n)), static_cast<int>(n));
+    reader.read(recordAt(bytes, kRecordLength, static_cast<std::size_t>(n)), static_cast<int>(n));
   }
   reader.finish();
   return journal;
@@ -204,12 +174,13 @@ std::vector<std::uint8_t> encodeJournal(const Journal& journal) {
   std::vector<std::uint8_t> bytes;
   bytes.reserve((records + 1) * kRecordLength);
   const std::string year = journal.year ? std::to_string(*journal.year) : std::string();
-  append(bytes,
-         records::HeaderRecord{std::string(kVersionText), year, std::to_string(records)}.encode());
+  appendRecord(
+      bytes,
+      records::HeaderRecord{std::string(kVersionText), year, std::to_string(records)}.encode());
   for (const Day& day : journal.days) {
-    append(bytes, records::encodeDayHeader(day.number, day.header));
+    appendRecord(bytes, records::encodeDayHeader(day.number, day.header));
     for (const Entry& entry : day.entries) {
-      append(bytes, records::encodeEntry(day.number, entry));
+      appendRecord(bytes, records::encodeEntry(day.number, entry));
     }
   }
   return bytes;

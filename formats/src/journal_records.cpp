@@ -6,15 +6,15 @@ namespace formats::journal::records {
 namespace {
 
 // Header record.
-constexpr std::size_t kVersion = 0, kVersionWidth = 12;
-constexpr std::size_t kYear = 12, kYearWidth = 4;
-constexpr std::size_t kCount = 16, kCountWidth = 6;
+constexpr Field kVersion{0, 12};
+constexpr Field kYear{12, 4};
+constexpr Field kCount{16, 6};
 
 // Day and entry records.
 constexpr std::size_t kDayNumber = 0;
 constexpr std::size_t kKind = 2;
 constexpr std::size_t kFlag = 3;  // the unit of a food, the source of a day's resting calories
-constexpr std::size_t kName = 4;
+constexpr Field kName{4, kNameWidth};
 constexpr std::size_t kFirstNumber = 64;   // amount, minutes, weight; a day's resting calories
 constexpr std::size_t kSecondNumber = 68;  // serving weight, MET; a day's calorie needs
 constexpr std::size_t kValues = 72;        // values per serving; totals; a day's rest MET
@@ -27,13 +27,6 @@ constexpr char kRecipeKind = 'R';
 constexpr char kActivityKind = 'A';
 constexpr char kWeightKind = 'W';
 constexpr char kTotalsKind = 'T';
-constexpr char kBlank = ' ';
-
-Bytes blankRecord() {
-  Bytes bytes;
-  bytes.fill(static_cast<std::uint8_t>(kBlank));
-  return bytes;
-}
 
 char letterAt(RecordView record, std::size_t offset) {
   return static_cast<char>(record[offset]);
@@ -61,7 +54,7 @@ std::size_t totalsOffset(int field) {
 }
 
 std::string nameAt(RecordView record) {
-  return trimRight(textField(record, kName, kNameWidth));
+  return trimRight(textField(record, kName));
 }
 
 std::string quotedLetter(char letter) {
@@ -102,7 +95,7 @@ TotalsEntry decodeTotals(RecordView record) {
 void encodeFood(RecordBuffer bytes, const FoodEntry& food) {
   bytes[kKind] = static_cast<std::uint8_t>(food.recipe ? kRecipeKind : kFoodKind);
   bytes[kFlag] = static_cast<std::uint8_t>(food.unit);
-  putTextField(bytes, kName, kNameWidth, food.name);
+  putTextField(bytes, kName, food.name);
   putNumber(bytes, kFirstNumber, food.amountMilli);
   putNumber(bytes, kSecondNumber, food.servingGramsMilli);
   putInt32Field(bytes, kFoodNumber, food.foodNumber);
@@ -113,7 +106,7 @@ void encodeFood(RecordBuffer bytes, const FoodEntry& food) {
 
 void encodeActivity(RecordBuffer bytes, const ActivityEntry& activity) {
   bytes[kKind] = static_cast<std::uint8_t>(kActivityKind);
-  putTextField(bytes, kName, kNameWidth, activity.name);
+  putTextField(bytes, kName, activity.name);
   putNumber(bytes, kFirstNumber, activity.minutesMilli);
   putNumber(bytes, kSecondNumber, activity.metMilli);
 }
@@ -133,15 +126,14 @@ void encodeTotals(RecordBuffer bytes, const TotalsEntry& totals) {
 }  // namespace
 
 HeaderRecord HeaderRecord::decode(RecordView record) {
-  return {textField(record, kVersion, kVersionWidth), textField(record, kYear, kYearWidth),
-          textField(record, kCount, kCountWidth)};
+  return {textField(record, kVersion), textField(record, kYear), textField(record, kCount)};
 }
 
 Bytes HeaderRecord::encode() const {
-  Bytes bytes = blankRecord();
-  putTextField(bytes, kVersion, kVersionWidth, versionText);
-  putTextField(bytes, kYear, kYearWidth, yearText);
-  putTextField(bytes, kCount, kCountWidth, countText);
+  Bytes bytes = blankRecord<kRecordLength>();
+  putTextField(bytes, kVersion, versionText);
+  putTextField(bytes, kYear, yearText);
+  putTextField(bytes, kCount, countText);
   return bytes;
 }
 
@@ -196,7 +188,7 @@ Entry decodeEntry(RecordView record) {
 }
 
 Bytes encodeDayHeader(int number, const DayHeader& header) {
-  Bytes bytes = blankRecord();
+  Bytes bytes = blankRecord<kRecordLength>();
   putInt16Field(bytes, kDayNumber, static_cast<std::int16_t>(number));
   bytes[kKind] = static_cast<std::uint8_t>(kDayKind);
   bytes[kFlag] = static_cast<std::uint8_t>(header.source);
@@ -207,7 +199,7 @@ Bytes encodeDayHeader(int number, const DayHeader& header) {
 }
 
 Bytes encodeEntry(int number, const Entry& entry) {
-  Bytes bytes = blankRecord();
+  Bytes bytes = blankRecord<kRecordLength>();
   putInt16Field(bytes, kDayNumber, static_cast<std::int16_t>(number));
   struct Encoder {
     RecordBuffer bytes;

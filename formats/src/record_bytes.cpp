@@ -1,8 +1,17 @@
 #include "formats/record_bytes.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace formats {
+
+RecordView recordAt(RecordView file, std::size_t length, std::size_t n) {
+  return file.subspan(length * (n - 1), length);
+}
+
+void appendRecord(std::vector<std::uint8_t>& file, RecordView record) {
+  file.insert(file.end(), record.begin(), record.end());
+}
 
 std::string textField(RecordView record, std::size_t offset, std::size_t width) {
   std::string text(width, '\0');
@@ -58,6 +67,24 @@ void putInt32Field(RecordBuffer record, std::size_t offset, std::int32_t value) 
 
 void blankTrailingZeros(RecordBuffer record) {
   for (std::size_t i = record.size(); i > 0 && record[i - 1] == 0; --i) record[i - 1] = ' ';
+}
+
+std::optional<long> decimalCount(std::string_view text) {
+  constexpr long kDecimalBase = 10;
+  // Every number of this many digits fits a long.
+  constexpr auto kMaxDigits = static_cast<std::size_t>(std::numeric_limits<long>::digits10);
+  const std::string digits = trimBoth(text);
+  if (digits.empty() || digits.size() > kMaxDigits) {
+    return std::nullopt;
+  }
+  long count = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') {
+      return std::nullopt;
+    }
+    count = count * kDecimalBase + (c - '0');
+  }
+  return count;
 }
 
 std::string trimRight(std::string_view text) {

@@ -62,4 +62,12 @@ FileResult makeDirectory(const std::filesystem::path& path) {
   return syncDirectory(directoryOf(path));
 }
 
+FileResult removeEmptyDirectory(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return FileResult::failure(errno, path);
+  if (!S_ISDIR(status.st_mode)) return FileResult::refused(Refusal::NotPlainFile, path);
+  if (::rmdir(path.c_str()) != 0) return FileResult::failure(errno, path);
+  return syncDirectory(directoryOf(path));
+}
+
 }  // namespace platform::host

@@ -28,4 +28,8 @@ FileResult removeFile(const std::filesystem::path& path);
 // when anything has the name.
 FileResult makeDirectory(const std::filesystem::path& path);
 
+// Removes an empty directory (never a link) and syncs the parent: ENOTEMPTY
+// while anything is in it.
+FileResult removeEmptyDirectory(const std::filesystem::path& path);
+
 }  // namespace platform::host

@@ -178,6 +178,20 @@ bool Pc::makeDirectory(std::string_view dosPath) {
   });
 }
 
+bool Pc::removeDirectory(std::string_view dosPath) {
+  State& state = *state_;
+  return state.retryUntilDone([&] {
+    const ResolvedPath resolved = state.paths.resolve(dosPath);
+    if (resolved.error != 0) return resolved.error;
+    if (!resolved.exists) return dos_error::kPathNotFound;
+    const host::FileResult removed = host::removeEmptyDirectory(resolved.path);
+    if (removed.errnoValue == ENOTEMPTY || removed.errnoValue == EEXIST) {
+      return dos_error::kPathFileAccessError;
+    }
+    return dosErrorOf(removed);
+  });
+}
+
 bool Pc::copyFile(std::string_view fromDosPath, std::string_view toDosPath) {
   State& state = *state_;
   return state.retryUntilDone([&] {

@@ -19,8 +19,9 @@ constexpr std::uint8_t kFilterNone = 0;
 constexpr std::size_t kMaxPaletteSize = 256;
 
 void putBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8)
+  for (int shift = 24; shift >= 0; shift -= 8) {
     out.push_back(static_cast<std::uint8_t>(value >> shift));
+  }
 }
 
 void putChunk(std::string& file, std::string_view type, std::span<const std::uint8_t> data) {

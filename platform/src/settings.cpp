@@ -107,4 +107,10 @@ GraphicsMethod parseGraphicsMethod(const std::string& value) {
   return graphicsMethodNamed(lowerCase(value)).value_or(GraphicsMethod::Auto);
 }
 
+std::filesystem::path shippedDataDirectory(const Settings& settings) {
+  // Without a directory of the programs (a test's PC) there is none.
+  if (settings.programDirectory.empty()) return {};
+  return settings.programDirectory.parent_path() / "share" / "numolog";
+}
+
 }  // namespace platform

@@ -22,6 +22,7 @@
 #include "tests/support/key_script.hpp"
 #include "tests/support/screen_reading.hpp"
 #include "tests/support/temp_dir.hpp"
+#include "tests/support/written_text.hpp"
 
 namespace anl_test {
 
@@ -56,28 +57,7 @@ inline DataFile marysData() {
   return data;
 }
 
-// A screen observer that keeps every character written, in order, so that
-// a test can see a message that is cleared again before anything waits.
-class WrittenText : public platform::TextScreenObserver {
- public:
-  void cellWritten(int, int, const platform::Cell& cell) override {
-    text.push_back(static_cast<char>(cell.character));
-  }
-  void scrolledUp(int, int) override {}
-  void rowsCleared(int, int) override {}
-  bool contains(std::string_view part) const { return text.find(part) != std::string::npos; }
-  // The parts were written in this order.
-  bool inOrder(const std::vector<std::string_view>& parts) const {
-    std::size_t from = 0;
-    for (std::string_view part : parts) {
-      const std::size_t at = text.find(part, from);
-      if (at == std::string::npos) return false;
-      from = at + part.size();
-    }
-    return true;
-  }
-  std::string text;
-};
+using test_support::WrittenText;
 
 // One run of NM2-ANL in a temporary installation: the current directory
 // (with the people directory DIET below it) and the installed programs.

@@ -17,6 +17,7 @@
 #include "analysis/nm2_anl.hpp"
 #include "analysis/report_inputs.hpp"
 #include "common/common_module.hpp"
+#include "common/item_labels.hpp"
 #include "formats/version.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
@@ -108,7 +109,7 @@ class InputsFixture : public ::testing::Test {
   common::CommonModule common_;
   common::OneBasedArray<std::string, kGraphItemSlots> chosen_{};
   const GraphTitles graphTitle_{kGraphTitles};
-  const ItemLabels itemLabel_{kItemLabels};
+  const ItemLabels itemLabel_{common::kItemLabels};
   RequirementValues rda_{};
   RequirementValues manual_{};
   int screenResolution_ = 2;

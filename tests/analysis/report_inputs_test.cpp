@@ -30,7 +30,7 @@ TEST_F(ReportOnInputs, RangeReportReadsEachDayOnceAndPrintsItsInputs) {
   EXPECT_EQ(lines[7], columns({{1, "ANN SMITH"}, {51, " 10 MAR 1990 to 20 APR 1990"}}));
   EXPECT_EQ(lines[10], tableRow("Daily Calories", " 100 ", " 101 ", " 201 "));
   EXPECT_EQ(lines[11], tableRow("Weight", " 100 ", " 104 ", " 204 "));
-  EXPECT_EQ(lines[13], tableRow(kItemLabels[4], " 99 ", " 105 ", " 205 "));  // 4060 / 42
+  EXPECT_EQ(lines[13], tableRow(common::kItemLabels[4], " 99 ", " 105 ", " 205 "));  // 4060 / 42
 }
 
 TEST_F(ReportOnInputs, OneDayReportPrintsTheDayItIsGiven) {

@@ -58,11 +58,10 @@ TEST(NumoEndToEnd, ArrowKeysAndEnterChooseAnItem) {
   TmuxSession tmux = startNumo(directory.path());
   ASSERT_TRUE(tmux.waitForText("CENTRAL MENU")) << tmux.screenText();
 
-  // Up from item 1 wraps to item 8, the configuration section.
-  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Up", "Enter"}, "nm2-data init DIR")) << tmux.screenText();
-  EXPECT_NE(tmux.screenText().find("Configure the Programs"), std::string::npos);
+  // Up from item 1 wraps to item 8, the utilities section.
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Up", "Enter"}, "UTILITIES SECTION")) << tmux.screenText();
 
-  // Ctrl-C at the stand-in's key wait ends it.
+  // Ctrl-C at the section's menu ends it.
   tmux.sendKeys({"C-c"});
   ASSERT_TRUE(tmux.waitForExit()) << tmux.screenText();
   EXPECT_TRUE(test_support::sttyShowsCookedMode(tmux.sttyAfterExit()));

@@ -44,8 +44,10 @@ int runProgram(const std::vector<std::string>& arguments) {
     const int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, STDOUT_FILENO);
     std::vector<char*> argv;
-    for (const std::string& argument : arguments)
+    argv.reserve(arguments.size() + 1);
+    for (const std::string& argument : arguments) {
       argv.push_back(const_cast<char*>(argument.c_str()));
+    }
     argv.push_back(nullptr);
     ::execv(argv[0], argv.data());
     ::_exit(127);

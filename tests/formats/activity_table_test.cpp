@@ -4,35 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "formats/file_damage.hpp"
+#include "record_text.hpp"
 
 namespace {
 
 namespace activities = formats::activities;
-
-std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
-std::string le32(std::int32_t value) {
-  std::string bytes(4, '\0');
-  auto bits = static_cast<std::uint32_t>(value);
-  for (char& byte : bytes) {
-    byte = static_cast<char>(bits & 0xFF);
-    bits >>= 8;
-  }
-  return bytes;
-}
-
-std::vector<std::uint8_t> bytesOf(const std::string& text) {
-  return {text.begin(), text.end()};
-}
+using formats_test::bytesOf;
+using formats_test::DamageCase;
+using formats_test::le32;
+using formats_test::padded;
+using formats_test::patch;
 
 // The header and two activities: one of the compendium, one of KIM's own.
 std::string tableText() {
@@ -75,18 +60,8 @@ TEST(ActivityTable, RefusesActivitiesItCouldNotReadBack) {
   }
 }
 
-void patch(std::string& text, std::size_t offset, const std::string& bytes) {
-  text.replace(offset, bytes.size(), bytes);
-}
-
 TEST(ActivityTable, DamageIsRefusedWholeWithTheRecordNamed) {
-  struct Case {
-    std::string name;
-    std::function<void(std::string&)> damage;
-    int record;
-    std::string reason;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<DamageCase> cases = {
       {"short", [](std::string& t) { t.resize(t.size() - 48); }, 0, "1 activity records"},
       {"long", [](std::string& t) { t += std::string(48, ' '); }, 0, "3 activity records"},
       {"partial", [](std::string& t) { t.resize(t.size() - 1); }, 0, "whole number"},
@@ -96,18 +71,7 @@ TEST(ActivityTable, DamageIsRefusedWholeWithTheRecordNamed) {
       {"MET", [](std::string& t) { patch(t, 96 + 30, le32(0)); }, 3, "MET"},
       {"code", [](std::string& t) { patch(t, 48 + 34, "17l90"); }, 2, "five digits"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string text = tableText();
-    c.damage(text);
-    try {
-      activities::decodeActivityTable(bytesOf(text));
-      ADD_FAILURE() << "not refused";
-    } catch (const formats::DamagedFile& damage) {
-      EXPECT_EQ(damage.record(), c.record) << damage.what();
-      EXPECT_NE(damage.reason().find(c.reason), std::string::npos) << damage.reason();
-    }
-  }
+  formats_test::expectEachDamageRefused(tableText(), cases, activities::decodeActivityTable);
 }
 
 }  // namespace

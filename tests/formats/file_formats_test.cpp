@@ -14,17 +14,12 @@
 #include "formats/person_data_file.hpp"
 #include "formats/personnel_file.hpp"
 #include "formats/version.hpp"
+#include "record_text.hpp"
 
 namespace {
 
-std::vector<std::uint8_t> bytesOf(const std::string& text) {
-  return {text.begin(), text.end()};
-}
-
-std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
+using formats_test::bytesOf;
+using formats_test::padded;
 
 TEST(ConfigFile, StatusRecordFieldsSitAtTheirOffsets) {
   const std::string record = padded("CONFIGURED OK", 25) + padded("VERSION 2.3A", 25) + "PQRSTUVW" +
@@ -190,7 +185,7 @@ TEST(ConfigFile, InstallationSettingsSitInTheFirst58BytesOfRecord1) {
 
   // Blank (older configurations) and values that are none of ours: the defaults.
   for (const std::string& leading : {std::string(58, ' '), std::string(58, '\0'),
-                                    "kgcm9" + std::string(53, ' '), std::string("LB")}) {
+                                     "kgcm9" + std::string(53, ' '), std::string("LB")}) {
     EXPECT_EQ(InstallationSettings::decode(leading), InstallationSettings{});
   }
   EXPECT_EQ(InstallationSettings{}.encode(), "LBIN1" + std::string(53, ' '));

@@ -8,47 +8,28 @@
 #include <vector>
 
 #include "formats/food_file.hpp"
+#include "record_text.hpp"
 
 namespace {
 
 namespace food = formats::food;
+using formats_test::bytesOf;
+using formats_test::RecordText;
 constexpr std::size_t kRecord = 400;
 
-// A record of blanks with fields put in by offset.
-class RecordBuilder {
- public:
-  RecordBuilder() : bytes_(kRecord, ' ') {}
-  RecordBuilder& text(std::size_t offset, const std::string& text) {
-    bytes_.replace(offset, text.size(), text);
-    return *this;
-  }
-  RecordBuilder& int16(std::size_t offset, int value) {
-    const auto bits = static_cast<std::uint16_t>(value);
-    bytes_[offset] = static_cast<char>(bits & 0xFF);
-    bytes_[offset + 1] = static_cast<char>(bits >> 8);
-    return *this;
-  }
-  RecordBuilder& int32(std::size_t offset, std::int64_t value) {
-    auto bits = static_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < 4; ++i, bits >>= 8) {
-      bytes_[offset + i] = static_cast<char>(bits & 0xFF);
-    }
-    return *this;
-  }
-  const std::string& bytes() const { return bytes_; }
+// A food file record of blanks, to put fields in by offset.
+RecordText blankFoodRecord() {
+  return RecordText(kRecord);
+}
 
- private:
-  std::string bytes_;
-};
-
-RecordBuilder header(int records, const std::string& title) {
-  return RecordBuilder().text(0, "VERSION 2.3A").int16(12, records).text(14, title);
+RecordText header(int records, const std::string& title) {
+  return blankFoodRecord().text(0, "VERSION 2.3A").int16(12, records).text(14, title);
 }
 
 // A food record: calories at 305, field f at 305 + 4 (f - 4).
-RecordBuilder foodRecord(char kind, std::int32_t number, const std::string& name,
-                         const std::string& serving, std::int64_t gramsMilli) {
-  return RecordBuilder()
+RecordText foodRecord(char kind, std::int32_t number, const std::string& name,
+                      const std::string& serving, std::int64_t gramsMilli) {
+  return blankFoodRecord()
       .text(0, std::string(1, kind))
       .int32(1, number)
       .text(5, name)
@@ -59,33 +40,28 @@ RecordBuilder foodRecord(char kind, std::int32_t number, const std::string& name
       .int32(305, 0);
 }
 
-RecordBuilder& values(RecordBuilder& record) {
+RecordText& values(RecordText& record) {
   for (int field = 4; field <= 24; ++field) {
     record.int32(305 + 4 * static_cast<std::size_t>(field - 4), 0);
   }
   return record;
 }
 
-std::vector<std::uint8_t> bytesOf(const std::string& text) {
-  return {text.begin(), text.end()};
-}
-
 // Butter and a recipe of two ingredients (one in servings, one in grams).
 std::string handBuiltFile() {
-  RecordBuilder butter = foodRecord('F', 1001, "Butter, salted", "1 tbsp", 14'200);
+  RecordText butter = foodRecord('F', 1001, "Butter, salted", "1 tbsp", 14'200);
   values(butter).int32(305, 101'814).int32(309, 121).int32(345, 5'000).int32(381, 71);
-  RecordBuilder toast = foodRecord('R', 100'001, "Buttered toast", "1 slice", 0);
+  RecordText toast = foodRecord('R', 100'001, "Buttered toast", "1 slice", 0);
   values(toast).int32(299, 2'000).int16(303, 2).int32(305, 150'000);
-  const RecordBuilder ingredients = RecordBuilder()
-                                        .text(0, "I")
-                                        .int32(1, 1001)
-                                        .int32(5, 1'500)
-                                        .text(9, "S")
-                                        .int32(13, 18064)
-                                        .int32(17, 56'000)
-                                        .text(21, "G");
-  return header(4, "Dairy and Egg Products").bytes() + butter.bytes() + toast.bytes() +
-         ingredients.bytes();
+  const RecordText ingredients = blankFoodRecord()
+                                     .text(0, "I")
+                                     .int32(1, 1001)
+                                     .int32(5, 1'500)
+                                     .text(9, "S")
+                                     .int32(13, 18064)
+                                     .int32(17, 56'000)
+                                     .text(21, "G");
+  return header(4, "Dairy and Egg Products").str() + butter.str() + toast.str() + ingredients.str();
 }
 
 TEST(FoodFile, ReadsFoodsAndRecipesAtTheirOffsets) {
@@ -149,43 +125,42 @@ struct DamageCase {
 };
 
 std::string plainFood(std::int32_t number) {
-  RecordBuilder record = foodRecord('F', number, "Egg", "1 large", 50'000);
-  return values(record).bytes();
+  RecordText record = foodRecord('F', number, "Egg", "1 large", 50'000);
+  return values(record).str();
 }
 
 TEST(FoodFile, DamagedFilesNameTheirProblem) {
-  const std::string good = header(2, "Eggs").bytes() + plainFood(1123);
-  std::string hundredFoods = header(101, "Too many").bytes();
+  const std::string good = header(2, "Eggs").str() + plainFood(1123);
+  std::string hundredFoods = header(101, "Too many").str();
   for (int i = 1; i <= 100; ++i) {
     hundredFoods += plainFood(i);
   }
-  RecordBuilder negative = foodRecord('F', 5, "Odd", "1", 0);
+  RecordText negative = foodRecord('F', 5, "Odd", "1", 0);
   values(negative).int32(309, -1);
-  RecordBuilder recipe = foodRecord('R', 6, "Soup", "1 cup", 0);
+  RecordText recipe = foodRecord('R', 6, "Soup", "1 cup", 0);
   values(recipe).int16(303, 2);
-  const RecordBuilder badUnit =
-      RecordBuilder().text(0, "I").int32(1, 1).int32(5, 1000).text(9, "X").int32(13, 2).int32(17,
-                                                                                              1000);
+  const RecordText badUnit =
+      blankFoodRecord().text(0, "I").int32(1, 1).int32(5, 1000).text(9, "X").int32(13, 2).int32(
+          17, 1000);
 
   const std::vector<DamageCase> cases{
       {"empty", "", food::FileProblem::Short},
       {"part of the header", good.substr(0, 300), food::FileProblem::Short},
-      {"a record missing", header(3, "Eggs").bytes() + plainFood(1123), food::FileProblem::Short},
+      {"a record missing", header(3, "Eggs").str() + plainFood(1123), food::FileProblem::Short},
       {"cut inside a record", good.substr(0, good.size() - 1), food::FileProblem::Short},
       {"bytes after the records", good + "x", food::FileProblem::OverLong},
       {"another version", "VERSION 3.0A" + good.substr(12), food::FileProblem::OtherVersion},
       {"no version", std::string(800, '\0'), food::FileProblem::OtherVersion},
-      {"a count of none", header(0, "Eggs").bytes(), food::FileProblem::Damaged},
-      {"a record of no kind", header(2, "Eggs").bytes() + "Z" + plainFood(1).substr(1),
+      {"a count of none", header(0, "Eggs").str(), food::FileProblem::Damaged},
+      {"a record of no kind", header(2, "Eggs").str() + "Z" + plainFood(1).substr(1),
        food::FileProblem::Damaged},
-      {"ingredients where a food belongs", header(2, "Eggs").bytes() + "I" + plainFood(1).substr(1),
+      {"ingredients where a food belongs", header(2, "Eggs").str() + "I" + plainFood(1).substr(1),
        food::FileProblem::Damaged},
-      {"food number 0", header(2, "Eggs").bytes() + plainFood(0), food::FileProblem::Damaged},
-      {"a negative value", header(2, "Eggs").bytes() + negative.bytes(),
+      {"food number 0", header(2, "Eggs").str() + plainFood(0), food::FileProblem::Damaged},
+      {"a negative value", header(2, "Eggs").str() + negative.str(), food::FileProblem::Damaged},
+      {"a recipe without its ingredients", header(3, "Soup").str() + recipe.str() + plainFood(9),
        food::FileProblem::Damaged},
-      {"a recipe without its ingredients",
-       header(3, "Soup").bytes() + recipe.bytes() + plainFood(9), food::FileProblem::Damaged},
-      {"an ingredient of no unit", header(3, "Soup").bytes() + recipe.bytes() + badUnit.bytes(),
+      {"an ingredient of no unit", header(3, "Soup").str() + recipe.str() + badUnit.str(),
        food::FileProblem::Damaged},
       {"100 foods", hundredFoods, food::FileProblem::Damaged},
   };

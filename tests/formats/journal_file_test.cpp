@@ -5,70 +5,44 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "formats/file_damage.hpp"
+#include "record_text.hpp"
 
 namespace {
 
 namespace journal = formats::journal;
+using formats_test::bytesOf;
+using formats_test::DamageCase;
+using formats_test::le16;
+using formats_test::le32;
+using formats_test::padded;
+using formats_test::textOf;
 
 constexpr std::size_t kLength = journal::kRecordLength;
 
-// A record of blanks with texts and little-endian integers put at offsets.
-class RecordText {
- public:
-  RecordText() : text_(kLength, ' ') {}
-  RecordText& text(std::size_t offset, const std::string& value) {
-    text_.replace(offset, value.size(), value);
-    return *this;
-  }
-  RecordText& int16(std::size_t offset, int value) { return bytes(offset, value, 2); }
-  RecordText& int32(std::size_t offset, std::int64_t value) { return bytes(offset, value, 4); }
-  const std::string& str() const { return text_; }
-
- private:
-  RecordText& bytes(std::size_t offset, std::int64_t value, int width) {
-    auto bits = static_cast<std::uint64_t>(value);
-    for (int i = 0; i < width; ++i) {
-      text_[offset + static_cast<std::size_t>(i)] = static_cast<char>(bits & 0xFF);
-      bits >>= 8;
-    }
-    return *this;
-  }
-  std::string text_;
-};
-
-std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
-std::vector<std::uint8_t> bytesOf(const std::string& text) {
-  return {text.begin(), text.end()};
-}
-
-std::string textOf(const std::vector<std::uint8_t>& bytes) {
-  return {bytes.begin(), bytes.end()};
+// A journal record of blanks, to put fields in.
+formats_test::RecordText journalRecord() {
+  return formats_test::RecordText(kLength);
 }
 
 std::string header(const std::string& year, const std::string& count) {
-  return RecordText().text(0, "VERSION 2.3A").text(12, year).text(16, count).str();
+  return journalRecord().text(0, "VERSION 2.3A").text(12, year).text(16, count).str();
 }
 
 // Day 5 of 1990: a day record, a food in servings, an activity.
 std::string smallJournalText() {
-  const std::string day = RecordText()
+  const std::string day = journalRecord()
                               .int16(0, 5)
                               .text(2, "DR")
                               .int32(64, 1800)  // resting calories
                               .int32(68, 2500)  // calorie needs
                               .int32(72, 1300)  // rest MET 1.3
                               .str();
-  RecordText food;
+  formats_test::RecordText food = journalRecord();
   food.int16(0, 5).text(2, "FS").text(4, padded("Oatmeal, cooked", 60));
   food.int32(64, 1500).int32(68, 234000);  // 1.5 servings of 234 g
   food.int32(156, 8120);                   // the food's number
@@ -76,7 +50,7 @@ std::string smallJournalText() {
     food.int32(72 + 4 * (field - 4), 0);
   }
   food.int32(72, 166000).int32(76, 5940).int32(72 + 4 * 14, 180);  // kcal, protein, thiamine
-  const std::string activity = RecordText()
+  const std::string activity = journalRecord()
                                    .int16(0, 5)
                                    .text(2, "A")
                                    .text(4, padded("Walking, 3 mph", 60))
@@ -121,9 +95,9 @@ TEST(JournalFile, WritesTheRecordsItReads) {
 
 TEST(JournalFile, WeightAndTotalsSitAtTheirOffsets) {
   const std::string day =
-      RecordText().int16(0, 366).text(2, "DN").int32(64, 0).int32(68, 0).int32(72, 1300).str();
-  const std::string weight = RecordText().int16(0, 366).text(2, "W").int32(64, 81400).str();
-  RecordText totals;
+      journalRecord().int16(0, 366).text(2, "DN").int32(64, 0).int32(68, 0).int32(72, 1300).str();
+  const std::string weight = journalRecord().int16(0, 366).text(2, "W").int32(64, 81400).str();
+  formats_test::RecordText totals = journalRecord();
   totals.int16(0, 366).text(2, "T");
   for (int field = 1; field <= 24; ++field) {
     totals.int16(72 + 2 * (field - 1), field * 10);
@@ -196,28 +170,14 @@ TEST(JournalFile, RefusesToWriteWhatWouldNotReadBack) {
 
 // Overwrites bytes of record n (from 1) at an offset.
 void patch(std::string& text, std::size_t n, std::size_t offset, const std::string& bytes) {
-  text.replace(kLength * (n - 1) + offset, bytes.size(), bytes);
-}
-
-std::string le32(std::int64_t value) {
-  return RecordText().int32(0, value).str().substr(0, 4);
-}
-
-std::string le16(int value) {
-  return RecordText().int16(0, value).str().substr(0, 2);
+  formats_test::patch(text, kLength * (n - 1) + offset, bytes);
 }
 
 TEST(JournalFile, DamageIsRefusedWholeWithTheRecordNamed) {
   // Records of the good file: 1 header, 2 day 1, 3-5 its food, recipe and
   // activity, 6 day 60, 7 its totals, 8 day 366, 9 weight, 10 sleeping.
   const std::string good = textOf(journal::encodeJournal(everyKindOfEntry()));
-  struct Case {
-    std::string name;
-    std::function<void(std::string&)> damage;
-    int record;
-    std::string reason;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<DamageCase> cases = {
       {"empty file", [](std::string& t) { t.clear(); }, 0, "shorter than its header"},
       {"partial record", [](std::string& t) { t += "0123456789"; }, 0, "not a whole number"},
       {"cut short", [](std::string& t) { t.resize(t.size() - kLength); }, 0, "cut short: 8"},
@@ -252,18 +212,7 @@ TEST(JournalFile, DamageIsRefusedWholeWithTheRecordNamed) {
        8, "more than 24 hours"},
       {"rest MET", [](std::string& t) { patch(t, 2, 72, le32(0)); }, 2, "rest MET"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string text = good;
-    c.damage(text);
-    try {
-      journal::decodeJournal(bytesOf(text));
-      ADD_FAILURE() << "not refused";
-    } catch (const formats::DamagedFile& damage) {
-      EXPECT_EQ(damage.record(), c.record) << damage.what();
-      EXPECT_NE(damage.reason().find(c.reason), std::string::npos) << damage.reason();
-    }
-  }
+  formats_test::expectEachDamageRefused(good, cases, journal::decodeJournal);
 }
 
 TEST(JournalFile, DamagedTextsReachTheMessageEscaped) {

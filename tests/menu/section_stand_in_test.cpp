@@ -61,12 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   sections::foodsMain,
                                   "Add Foods to the Files",
                                   25,
-                                  {"nm2-data foods add-csv DIR FILE.csv", "food files"}},
-                      StandInCase{"Configuration",
-                                  sections::configurationMain,
-                                  "Configure the Programs",
-                                  25,
-                                  {"nm2-data init DIR", "nm2-data person add DIR"}}),
+                                  {"nm2-data foods add-csv DIR FILE.csv", "food files"}}),
     [](const auto& p) { return p.param.name; });
 
 TEST(StandIn, MissingNumoGivenUpEndsWithAMessage) {

@@ -1,4 +1,4 @@
-// NAME, KILL, MKDIR, copying and moving files, the plain files of a
+// NAME, KILL, MKDIR, RMDIR, copying and moving files, the plain files of a
 // pattern, and whether a file exists, through the Pc.
 #include <sys/stat.h>
 
@@ -67,6 +67,20 @@ TEST_F(FileOperations, RemoveAndMakeDirectory) {
   EXPECT_FALSE(h.pc.makeDirectory("FOOD\\ARCHIVE"));
   EXPECT_EQ(takeErrors(), std::vector<int>{75});
   EXPECT_FALSE(h.pc.makeDirectory("NODIR\\ARCHIVE"));
+  EXPECT_EQ(takeErrors(), std::vector<int>{76});
+}
+
+TEST_F(FileOperations, RemoveDirectoryTakesOnlyAnEmptyDirectory) {
+  h.dir.write("FOOD/FOOD01.FDT", "foods");
+  h.dir.makeDirectory("EMPTY");
+  ASSERT_TRUE(h.pc.removeDirectory("empty"));
+  EXPECT_FALSE(h.dir.exists("EMPTY"));
+  EXPECT_FALSE(h.pc.removeDirectory("FOOD"));
+  EXPECT_EQ(takeErrors(), std::vector<int>{75});
+  EXPECT_EQ(h.dir.read("FOOD/FOOD01.FDT"), "foods");
+  EXPECT_FALSE(h.pc.removeDirectory("FOOD\\FOOD01.FDT"));
+  EXPECT_EQ(takeErrors(), std::vector<int>{75});
+  EXPECT_FALSE(h.pc.removeDirectory("NODIR"));
   EXPECT_EQ(takeErrors(), std::vector<int>{76});
 }
 

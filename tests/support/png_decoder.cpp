@@ -11,7 +11,6 @@ namespace {
 
 using platform::adler32;
 using platform::crc32;
-using platform::Rgb;
 
 // A small inflater of the two block types the writer can produce (stored
 // and fixed Huffman); a dynamic block or any malformed data fails the test.
@@ -77,8 +76,9 @@ class Inflater {
       failed_ = true;
       return;
     }
-    for (unsigned i = 0; i < length && !failed_; ++i)
+    for (unsigned i = 0; i < length && !failed_; ++i) {
       out.push_back(static_cast<std::uint8_t>(bits(8)));
+    }
   }
   void fixedBlock(Bytes& out) {
     static constexpr unsigned kLengthBase[] = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
@@ -135,8 +135,9 @@ std::span<const std::uint8_t> asBytes(std::string_view text) {
 
 std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
   std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i)
+  for (std::size_t i = 0; i < 4; ++i) {
     value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  }
   return value;
 }
 
@@ -189,7 +190,7 @@ DecodedPng decodePng(std::string_view file) {
   EXPECT_EQ(header.size(), 13u);
   png.width = static_cast<int>(bigEndian32(header, 0));
   png.height = static_cast<int>(bigEndian32(header, 4));
-  png.depth = header[8];
+  png.depth = static_cast<unsigned char>(header[8]);
   EXPECT_EQ(header[9], 3) << "indexed colour";
   EXPECT_EQ(header.substr(10), std::string(3, '\0'));
   std::string compressed;

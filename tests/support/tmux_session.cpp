@@ -30,8 +30,10 @@ std::string runCapturing(const std::vector<std::string>& arguments, int* status 
     ::dup2(null, STDIN_FILENO);
     ::dup2(null, STDERR_FILENO);
     std::vector<char*> argv;
-    for (const std::string& argument : arguments)
+    argv.reserve(arguments.size() + 1);
+    for (const std::string& argument : arguments) {
       argv.push_back(const_cast<char*>(argument.c_str()));
+    }
     argv.push_back(nullptr);
     ::execvp(argv[0], argv.data());
     ::_exit(127);
@@ -62,6 +64,12 @@ std::string shellQuote(std::string_view word) {
     }
   }
   return quoted + "'";
+}
+
+// Appends a blank and the word, quoted for the shell.
+void appendQuoted(std::string& line, std::string_view word) {
+  line += ' ';
+  line += shellQuote(word);
 }
 
 std::string readFile(const std::filesystem::path& path) {
@@ -102,7 +110,7 @@ bool TmuxSession::available() {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TmuxSession::TmuxSession(std::vector<std::string> command, Options options)
+TmuxSession::TmuxSession(const std::vector<std::string>& command, const Options& options)
     : scratch_(makeScratchDirectory()) {
   // The server's socket lies in the scratch directory: private to this
   // session, and gone with it.
@@ -116,9 +124,13 @@ TmuxSession::TmuxSession(std::vector<std::string> command, Options options)
   // can signal it), then, once it has ended, the terminal state and the
   // exit status, and then it idles so that the last screen stays.
   std::string commandLine = "exec env";
-  for (const auto& [name, value] : options.environment)
-    commandLine += " " + shellQuote(name + "=" + value);
-  for (const std::string& word : command) commandLine += " " + shellQuote(word);
+  for (const auto& [name, value] : options.environment) {
+    std::string assignment = name;
+    assignment += '=';
+    assignment += value;
+    appendQuoted(commandLine, assignment);
+  }
+  for (const std::string& word : command) appendQuoted(commandLine, word);
   {
     std::ofstream script(scratch_ / "run.sh");
     script << "cd " << shellQuote(directory.string()) << " || exit 99\n"

@@ -49,7 +49,7 @@ class TmuxSession {
   static bool available();
 
   // Starts `command` (the program and its arguments, run without a shell).
-  explicit TmuxSession(std::vector<std::string> command, Options options = {});
+  explicit TmuxSession(const std::vector<std::string>& command, const Options& options = {});
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;

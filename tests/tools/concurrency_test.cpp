@@ -12,8 +12,6 @@ namespace tools_test {
 namespace {
 
 constexpr int kRounds = 20;
-constexpr std::size_t kDataRecord = 60;
-constexpr std::size_t kRecord68 = 68;
 constexpr int kWeightField = 3;
 
 class ConcurrentCommands : public ToolTest {

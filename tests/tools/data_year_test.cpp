@@ -7,7 +7,6 @@
 namespace tools_test {
 namespace {
 
-constexpr std::size_t kDataRecord = 60;
 constexpr std::size_t kVersionRecord = 372;
 constexpr std::size_t kYearOffset = 12;
 

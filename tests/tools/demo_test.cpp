@@ -7,8 +7,6 @@
 namespace tools_test {
 namespace {
 
-constexpr std::size_t kDataRecord = 60;
-
 class DemoTest : public ToolTest {};
 
 struct DayStats {
@@ -71,8 +69,9 @@ TEST_F(DemoTest, DaysArePlausibleWithDifferentWeekendsAndAWeightTrend) {
     EXPECT_GE(std::abs(s.lastWeight - s.firstWeight), 2) << "the weight moves over the year";
     for (int d : {1, 100, 366}) {
       const std::string record = recordText(bytes, kDataRecord, static_cast<std::size_t>(d));
-      for (int k = 2; k <= 24; ++k)
+      for (int k = 2; k <= 24; ++k) {
         EXPECT_GT(fieldOf(record, k), 0) << "day " << d << " field " << k;
+      }
     }
     for (std::size_t n : {367u, 371u}) {
       const std::string record = recordText(bytes, kDataRecord, n);

@@ -61,8 +61,9 @@ class GraphCommandTest : public ToolTest {
     ToolTest::SetUp();
     makeSimpleInstallation();
     std::string days = "day,protein\n";
-    for (int d = 1; d <= kLastDay; ++d)
+    for (int d = 1; d <= kLastDay; ++d) {
       days += std::to_string(d) + "," + std::to_string(protein(d)) + "\n";
+    }
     writeFile(root / "days.csv", days);
     ok({"import", dir.string(), "JSMITH", (root / "days.csv").string()});
     writeFile(root / "needs.csv", "kind,protein\nmanual,45\nrda,90\n");

@@ -21,7 +21,6 @@ namespace journal = formats::journal;
 namespace person_data = formats::person_data;
 
 constexpr int kYear = 1990;
-constexpr std::size_t kDataRecord = 60;
 const journal::DayHeader kHeader{1800, journal::RestingSource::Rda, 2500, 1300};
 
 journal::FoodEntry food(const std::string& name, std::int64_t amountMilli,

@@ -40,7 +40,7 @@ TEST_F(OutputEscaping, AConfigurationDirectoryWithATitleSequenceIsShownEscaped) 
   const std::string title = "\x1b]0;owned\a";
   fs::rename(dir / "PEOPLE", dir / title);
   std::string config = fileText(dir / "NM2-FIG.CNF");
-  config.replace(3 * 68, 68, record68({{0, title + "\\"}}));
+  config.replace(3 * kRecord68, kRecord68, record68({{0, title + "\\"}}));
   writeFile(dir / "NM2-FIG.CNF", config);
   writeFile(root / "days.csv", "day,protein\n1,5\n");
 

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -266,50 +267,64 @@ bool quiet(tcflag_t flags) {
   return (flags & (ECHO | ICANON | ISIG)) == 0;
 }
 
+// A prompt child on a pseudo-terminal of its own, and the terminal's modes
+// from before the prompt started.
+struct QuietPrompt {
+  PseudoTerminal terminal;
+  termios before{};
+  std::optional<PromptChild> child;
+};
+
+// Starts the prompt and waits until it has turned echo, line editing and
+// the signal keys off; a failing step fails the test.
+void startQuietPrompt(QuietPrompt& prompt) {
+  ASSERT_EQ(::tcgetattr(prompt.terminal.slave(), &prompt.before), 0);
+  prompt.child.emplace(prompt.terminal);
+  ASSERT_TRUE(prompt.child->started());
+  ASSERT_TRUE(prompt.child->waitForFlags(quiet));
+}
+
+termios modesOf(const PseudoTerminal& terminal) {
+  termios modes{};
+  EXPECT_EQ(::tcgetattr(terminal.slave(), &modes), 0);
+  return modes;
+}
+
 TEST(ReadPassword, ATerminationSignalRestoresTheTerminalAndEndsByTheSignal) {
   for (const int signal : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {
     SCOPED_TRACE(signal);
-    PseudoTerminal terminal;
-    if (!terminal.ready()) GTEST_SKIP() << "no pseudo-terminal";
-    termios before{};
-    ASSERT_EQ(::tcgetattr(terminal.slave(), &before), 0);
-    PromptChild child(terminal);
-    ASSERT_TRUE(child.started());
-    ASSERT_TRUE(child.waitForFlags(quiet));
+    QuietPrompt prompt;
+    if (!prompt.terminal.ready()) GTEST_SKIP() << "no pseudo-terminal";
+    ASSERT_NO_FATAL_FAILURE(startQuietPrompt(prompt));
 
-    ::kill(child.pid(), signal);
+    ::kill(prompt.child->pid(), signal);
     int status = 0;
-    ASSERT_TRUE(child.waitForChange(status));
+    ASSERT_TRUE(prompt.child->waitForChange(status));
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), signal);
-    termios after{};
-    ASSERT_EQ(::tcgetattr(terminal.slave(), &after), 0);
-    EXPECT_EQ(after.c_lflag, before.c_lflag) << "echo, line editing and signal keys back on";
-    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    const termios after = modesOf(prompt.terminal);
+    EXPECT_EQ(after.c_lflag, prompt.before.c_lflag) << "echo, line editing and signal keys back on";
+    EXPECT_EQ(after.c_iflag, prompt.before.c_iflag);
   }
 }
 
 TEST(ReadPassword, AStopRestoresTheTerminalUntilThePromptContinues) {
-  PseudoTerminal terminal;
-  if (!terminal.ready()) GTEST_SKIP() << "no pseudo-terminal";
-  termios before{};
-  ASSERT_EQ(::tcgetattr(terminal.slave(), &before), 0);
-  PromptChild child(terminal);
-  ASSERT_TRUE(child.started());
-  ASSERT_TRUE(child.waitForFlags(quiet));
+  QuietPrompt prompt;
+  if (!prompt.terminal.ready()) GTEST_SKIP() << "no pseudo-terminal";
+  ASSERT_NO_FATAL_FAILURE(startQuietPrompt(prompt));
+  PromptChild& child = *prompt.child;
 
   ::kill(child.pid(), SIGTSTP);
   int status = 0;
   ASSERT_TRUE(child.waitForChange(status));
   ASSERT_TRUE(WIFSTOPPED(status)) << status;
-  termios stopped{};
-  ASSERT_EQ(::tcgetattr(terminal.slave(), &stopped), 0);
-  EXPECT_EQ(stopped.c_lflag, before.c_lflag) << "the shell gets a cooked terminal";
+  EXPECT_EQ(modesOf(prompt.terminal).c_lflag, prompt.before.c_lflag)
+      << "the shell gets a cooked terminal";
 
   ::kill(child.pid(), SIGCONT);
   ASSERT_TRUE(child.waitForFlags(quiet)) << "quiet again";
   const std::string keys = "pw\r";
-  ASSERT_EQ(::write(terminal.master(), keys.data(), keys.size()),
+  ASSERT_EQ(::write(prompt.terminal.master(), keys.data(), keys.size()),
             static_cast<ssize_t>(keys.size()));
   ASSERT_TRUE(child.waitForChange(status));
   ASSERT_TRUE(WIFEXITED(status)) << status;

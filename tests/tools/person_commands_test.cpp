@@ -5,8 +5,6 @@
 namespace tools_test {
 namespace {
 
-constexpr std::size_t kRecord68 = 68;
-
 class PersonCommands : public ToolTest {
  public:
   // Protection on (master MASTER); JOHN SMITH (JSMITH, SECRET, the default

@@ -8,8 +8,6 @@
 namespace tools_test {
 namespace {
 
-constexpr std::size_t kDataRecord = 60;
-
 // A man of 30, 180 cm, 80 kg, moderately active.
 const std::vector<std::string> kManOf30{"requirements", "compute", "--sex",      "M",
                                         "--age",        "30",      "--height",   "180cm",
@@ -298,9 +296,7 @@ class ProtectedComputeTest : public ToolTest {
  protected:
   void SetUp() override {
     ToolTest::SetUp();
-    passwords.answers = {"master", "own"};
-    ok({"init", dir.string(), "--protection", "on"});
-    ok({"person", "add", dir.string(), "--first", "ANN", "--file", "ANN"});
+    makeProtectedInstallation();
   }
 };
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::size_t kConfigRecord = 68;
 constexpr std::size_t kPersonnelRecord = 68;
-constexpr std::size_t kDataRecord = 60;
 
 class SetupTest : public ToolTest {};
 

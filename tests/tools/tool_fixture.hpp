@@ -27,6 +27,11 @@ using test_support::personRecord;
 using test_support::record68;
 using test_support::storedPasswordOf;
 
+// The record lengths the tests read files with: a data file's records are
+// 60 bytes, the configuration's and the personnel file's 68.
+inline constexpr std::size_t kDataRecord = 60;
+inline constexpr std::size_t kRecord68 = 68;
+
 // Passwords handed out in order; running out is an error, as an empty
 // standard input is.
 class ScriptedPasswords : public tools::PasswordReader {
@@ -83,8 +88,9 @@ inline std::string recordText(const std::vector<std::uint8_t>& bytes, std::size_
 
 // Field k (1-30) of a 60-byte record, read here by hand.
 inline int fieldOf(const std::string& record, int k) {
-  const auto lo = static_cast<unsigned char>(record[static_cast<std::size_t>(2 * (k - 1))]);
-  const auto hi = static_cast<unsigned char>(record[static_cast<std::size_t>(2 * (k - 1) + 1)]);
+  const std::size_t at = 2 * static_cast<std::size_t>(k - 1);
+  const auto lo = static_cast<unsigned char>(record[at]);
+  const auto hi = static_cast<unsigned char>(record[at + 1]);
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
 }
 
@@ -110,7 +116,7 @@ class ToolTest : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(foodDirectory)) fs::remove(entry.path());
   }
 
-  RunResult run(std::vector<std::string> args) {
+  RunResult run(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     tools::ToolEnvironment env{out, err, passwords, settings, today, &writeFaults};
     RunResult result;
@@ -121,7 +127,7 @@ class ToolTest : public ::testing::Test {
   }
 
   // Runs and expects success.
-  RunResult ok(std::vector<std::string> args) {
+  RunResult ok(const std::vector<std::string>& args) {
     auto result = run(args);
     EXPECT_EQ(result.status, tools::kExitOk) << result.err;
     return result;
@@ -133,6 +139,15 @@ class ToolTest : public ::testing::Test {
     ok({"init", dir.string(), "--people-dir", "PEOPLE\\"});
     passwords.answers.push_back("");
     ok({"person", "add", dir.string(), "--first", "JOHN", "--second", "SMITH", "--file", "jsmith"});
+  }
+
+  // An installation with protection on (master password "master") and one
+  // person ANN (data file ANN, password "own") in the installation
+  // directory itself.
+  void makeProtectedInstallation() {
+    passwords.answers = {"master", "own"};
+    ok({"init", dir.string(), "--protection", "on"});
+    ok({"person", "add", dir.string(), "--first", "ANN", "--file", "ANN"});
   }
 
   fs::path root;

@@ -6,8 +6,6 @@
 namespace tools_test {
 namespace {
 
-constexpr std::size_t kDataRecord = 60;
-
 // Cronometer, "Daily Nutrition" (dailysummary.csv): a unit in every
 // header, decimals everywhere, many columns that are no item of ours.
 const std::string kCronometer =

@@ -5,8 +5,6 @@
 namespace tools_test {
 namespace {
 
-constexpr std::size_t kDataRecord = 60;
-
 const std::string kHeader =
     "cal_need,cal_used,weight,cal_eaten,protein,fat,sat_fat,mono_fat,poly_fat,cholesterol,carbs,"
     "calcium,phosphorus,iron,potassium,sodium,vit_a,vit_b1,vit_b2,vit_b3,vit_c,fiber,magnesium,"
@@ -156,8 +154,9 @@ TEST_F(TransferTest, ExportRangesAndYears) {
     std::istringstream lines(result.out);
     std::string line;
     std::getline(lines, line);  // the header
-    while (std::getline(lines, line))
+    while (std::getline(lines, line)) {
       keys += (keys.empty() ? "" : " ") + line.substr(0, line.find(','));
+    }
     EXPECT_EQ(keys, c.rows) << c.options[1];
   }
   EXPECT_NE(ok({"export", dir.string(), "JSMITH", "--year", "2023"}).err.find("day 366"),
@@ -196,9 +195,7 @@ class ProtectedTransferTest : public ToolTest {
  protected:
   void SetUp() override {
     ToolTest::SetUp();
-    passwords.answers = {"master", "own"};
-    ok({"init", dir.string(), "--protection", "on"});
-    ok({"person", "add", dir.string(), "--first", "ANN", "--file", "ANN"});
+    makeProtectedInstallation();
     csv = root / "in.csv";
     writeFile(csv, "day,fat\n1,5\n");
   }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/record_bytes.hpp"
 
@@ -71,6 +72,20 @@ struct DirectoryRecord {
   std::string directory;  // bytes 0-61, as stored
   static DirectoryRecord decode(RecordView record);
   Bytes encode() const;
+};
+
+// The whole file, records 1 to 4, as a section reads it before changing it
+// and writes it back. Bytes past the end of a short file read as blanks, as
+// the configuration reader reads them; what follows record 4 is not kept.
+inline constexpr int kRecordCount = kPeopleDirRecord;
+
+struct ConfigurationFile {
+  DefaultPersonRecord person;
+  StatusRecord status;
+  DirectoryRecord food;
+  DirectoryRecord people;
+  static ConfigurationFile decode(std::span<const std::uint8_t> bytes);
+  std::vector<std::uint8_t> encode() const;  // 4 records of 68 bytes
 };
 
 }  // namespace formats::config

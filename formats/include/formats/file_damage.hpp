@@ -3,6 +3,9 @@
 // that nothing is ever computed or rewritten from a file half read.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +25,10 @@ class DamagedFile : public std::runtime_error {
   std::string reason_;
   int record_;
 };
+
+// Throws DamagedFile (record 0) unless the file holds its header record and
+// is a whole number of records of `recordLength` bytes.
+void requireWholeRecords(std::span<const std::uint8_t> bytes, std::size_t recordLength);
 
 // The text in double quotes for a message about a damaged file: printable
 // ASCII as it is, any other byte as \xHH, so that bytes read from a damaged

@@ -6,9 +6,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace formats {
 
@@ -28,6 +30,13 @@ std::array<std::uint8_t, N> blankRecord() {
   bytes.fill(' ');
   return bytes;
 }
+
+// Record n (from 1) of a file of records of `length` bytes; the file holds
+// it whole (the readers check the file's size first).
+RecordView recordAt(RecordView file, std::size_t length, std::size_t n);
+
+// Appends a record to the image of a file.
+void appendRecord(std::vector<std::uint8_t>& file, RecordView record);
 
 // The bytes [offset, offset + width) as text, exactly as stored (blanks and
 // any other byte kept). Bytes beyond the record read as zero bytes.
@@ -57,6 +66,11 @@ void putInt32Field(RecordBuffer record, std::size_t offset, std::int32_t value);
 // blanks, so that a short file gives short texts, never texts ending in NUL
 // bytes. Zero bytes amid the record are the file's own and stay.
 void blankTrailingZeros(RecordBuffer record);
+
+// A count kept as decimal text (the journal's and the activity table's
+// headers): digits with blanks around them. Anything else, a blank field
+// or more digits than a long holds included, is no count.
+std::optional<long> decimalCount(std::string_view text);
 
 // Text without trailing blanks / without leading and trailing blanks.
 std::string trimRight(std::string_view text);

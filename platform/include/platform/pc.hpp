@@ -195,6 +195,9 @@ class Pc {
   bool removeFile(std::string_view dosPath);
   // MKDIR: 75 when the name is taken, 76 when its parent is missing.
   bool makeDirectory(std::string_view dosPath);
+  // RMDIR: removes an empty directory (a file there is 75, and so is a
+  // directory that is not empty).
+  bool removeDirectory(std::string_view dosPath);
   // Copies a file to a new path, or into a directory under its own name
   // (storing the configuration on another drive); a file there is replaced.
   bool copyFile(std::string_view fromDosPath, std::string_view toDosPath);
@@ -209,6 +212,17 @@ class Pc {
   // Whether a plain file or a directory of that path exists; never an error.
   bool fileExists(std::string_view dosPath);
   bool directoryExists(std::string_view dosPath);
+
+  // ---- The data that comes with NUMOLOG ----
+  // Files shipped beside the programs (share/numolog beside the directory of
+  // the executables: the starter food files, the activity table), read
+  // only, for a new installation. `name` is relative to that directory, "/"
+  // between its parts ("foods/FOOD01.FDT"); a name that is absolute or
+  // holds a ".." step is 64. Failures go to the error trap as for readFile.
+  std::optional<FileBytes> readShippedFile(std::string_view name, std::size_t limit_bytes);
+  // The plain files of a shipped directory ("foods"), their names as they
+  // are, sorted; none when NUMOLOG was installed without it.
+  std::vector<std::string> shippedFiles(std::string_view directory);
 
   // The installation lock for a read-modify-write, shared with the other
   // section programs and nm2-data (platform/host/installation_lock.hpp):

@@ -43,4 +43,10 @@ GraphicsMethod parseGraphicsMethod(const std::string& value);
 // Whether the value is one of auto, sixel, kitty and text (any case).
 bool isGraphicsMethodName(const std::string& value);
 
+// The data that comes with NUMOLOG: share/numolog beside the directory of
+// the executables, in an installation (PREFIX/bin, PREFIX/share/numolog) as
+// in the build tree (build/bin, build/share/numolog). Empty without a
+// directory of the programs.
+std::filesystem::path shippedDataDirectory(const Settings& settings);
+
 }  // namespace platform
