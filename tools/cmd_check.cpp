@@ -19,14 +19,17 @@ personnel file's version and record count (not a number, below 1, above
 101, beyond the end of the file), persons without a name, data file names
 that are not plain base names, missing data files, a data file's version,
 a data file's year that is not four digits, files that are not plain files,
-file sizes that are not whole records, a damaged activity table, and for
-each person's diary journal: damage, a year other than the data file's,
-and every day record that differs from what its journal day computes to
-(or whose totals do not fit 16 bits). Only the records a file's format
-has are read. Notes point at what works but is likely a mistake (a default
-person nobody has, two persons sharing a data file, an empty master
-password with protection on, no activity table) and at temporary files
-that an interrupted write left behind (hidden files named .nm2tmp.*).
+file sizes that are not whole records, a damaged activity table, food files
+the programs leave out (cut short, too long, of another version, damaged,
+not plain files), and for each person's diary journal: damage, a year other
+than the data file's, and every day record that differs from what its
+journal day computes to (or whose totals do not fit 16 bits). Only the
+records a file's format has are read. Notes point at what works but is
+likely a mistake (a default person nobody has, two persons sharing a data
+file, an empty master password with protection on, no activity table, a
+recipe that cannot be computed from its ingredients and keeps its values, a
+food number that two foods hold) and at temporary files that an
+interrupted write left behind (hidden files named .nm2tmp.*).
 
 options:
   --repair   remove the temporary files of interrupted writes (under the

@@ -1,14 +1,17 @@
 // nm2-data demo: a complete installation to try the programs on.
 #include <filesystem>
 
+#include "formats/journal_file.hpp"
 #include "formats/password.hpp"
 #include "formats/version.hpp"
 #include "tools/activity_table_files.hpp"
 #include "tools/commands.hpp"
 #include "tools/demo_data.hpp"
+#include "tools/demo_diary.hpp"
 #include "tools/field_values.hpp"
 #include "tools/host_files.hpp"
 #include "tools/installation_files.hpp"
+#include "tools/journal_files.hpp"
 #include "tools/made_directories.hpp"
 #include "tools/starter_foods.hpp"
 #include "tools/tool_error.hpp"
@@ -28,10 +31,13 @@ Writes a complete demo installation into DIR (created when missing):
                        KIM EXAMPLE   data file KIM, no password (press Enter)
   PEOPLE\ACTIVITY.TBL
                      the shipped activity table (one that is there is kept)
-  PEOPLE\ALEX.PRS,   every day of the year filled (the days still ahead too,
-  PEOPLE\KIM.PRS     so any range shows something): a weekly rhythm with
-                     different weekends, a weight trend, nutrients that follow
-                     the calories eaten, and manual and RDA requirements.
+  PEOPLE\ALEX.JRN,   the diary of every day of the year (the days still
+  PEOPLE\KIM.JRN     ahead too, so any range shows something): breakfast,
+                     lunch, dinner and snacks of the starter foods, a treat
+                     now and then, sleep, work, walks and a sport at the
+                     weekend, the morning's weight on a trend
+  PEOPLE\ALEX.PRS,   the day records computed from the diaries, and manual
+  PEOPLE\KIM.PRS     and RDA requirements
   FOOD\FOOD01.FDT .. the starter food files that come with NUMOLOG (left as
                      they are when the food directory holds food files)
 The data are always the same for the same year, and the data files name
@@ -79,6 +85,8 @@ int runDemo(const Arguments& args, ToolEnvironment& env) {
   std::vector<PlannedWrite> files;
   RecordImage people = emptyPersonnelImage();
   long record = 1;
+  const nutrition::FoodCatalogue starters = shippedStarterFoods(env.settings);
+  const formats::activities::ActivityTable activities = shippedActivities(env.settings);
   for (const DemoPerson& person : demoPersons()) {
     ++record;
     people.put(static_cast<std::size_t>(record),
@@ -86,8 +94,11 @@ int runDemo(const Arguments& args, ToolEnvironment& env) {
                                        formats::storedPasswordForm(person.password),
                                        std::string(person.dataFile)}
                    .encode());
+    const DemoDiary diary = demoDiary(person, year, starters, activities);
+    files.push_back({installation.placeForWriting(journalDosPath(config, person.dataFile)),
+                     formats::journal::encodeJournal(diary.journal)});
     files.push_back({installation.placeForWriting(dataFileDosPath(config, person.dataFile)),
-                     demoPersonData(person, year).bytes()});
+                     demoPersonData(person, year, diary.records).bytes()});
   }
   people.put(
       1,
@@ -115,7 +126,7 @@ int runDemo(const Arguments& args, ToolEnvironment& env) {
 
 const Command& demoCommand() {
   static const Command command{"demo",
-                               "write a demo installation with a year of days",
+                               "write a demo installation with a year of diary days",
                                kHelp,
                                {{"year"}, {"force"}},
                                runDemo};

@@ -11,6 +11,7 @@
 #include "tools/installation_files.hpp"
 #include "tools/problems.hpp"
 #include "tools/tool_error.hpp"
+#include "tools/write_lock.hpp"
 
 namespace tools {
 namespace {
@@ -32,7 +33,8 @@ reported with its line and column, and then nothing is written. Nothing is
 written either while a food file of the installation cannot be read.
 
 Recipes whose ingredients gain a food this way are computed anew and their
-files written as well.
+files written as well. Every file is written all or nothing, under the
+installation's lock.
 
 exit status: 0 added, 1 an error (nothing written), 2 a wrong command line.
 )";
@@ -132,6 +134,9 @@ int runFoodsAddCsv(const Arguments& args, ToolEnvironment& env) {
   const Installation installation(args.positionals()[0], env.settings);
   const Configuration configuration = readConfiguration(installation);
   const FoodDirectory directory(installation, configuration);
+  // The food files are read and written under the lock, so that a food
+  // another program adds meanwhile stays.
+  const auto lock = lockInstallation(installation, env.err);
   auto catalogue = directory.read();
   requireReadable(catalogue);
 
@@ -147,7 +152,7 @@ int runFoodsAddCsv(const Arguments& args, ToolEnvironment& env) {
   for (const int number : changed) {
     files.push_back({number, *catalogue.file(number)});
   }
-  directory.write(files, Existing::Replace);
+  directory.write(files, Existing::Replace, env.writeFaults);
   for (const auto& planned : files) {
     env.out << "wrote " << directory.dosPath(planned.number) << " (" << planned.file.foods.size()
             << " foods)\n";

@@ -13,6 +13,7 @@
 #include "tools/sr24_archive.hpp"
 #include "tools/sr_legacy_csv.hpp"
 #include "tools/tool_error.hpp"
+#include "tools/write_lock.hpp"
 
 namespace tools {
 namespace {
@@ -44,7 +45,8 @@ its first household measure as its serving (100 g where it has none).
 
 A food's values are those of one serving, from the values per 100 g and the
 measure's weight. Every problem in the source or the list is reported with
-its file, line and column, and then nothing is written.
+its file, line and column, and then nothing is written. The files are
+written all or nothing, under the installation's lock.
 
 options:
   --select LIST.csv   the foods to write
@@ -120,9 +122,12 @@ int runFoodsImport(const Arguments& args, ToolEnvironment& env) {
     files = filesOfDatabase(database);
   }
   requireDistinctNumbers(files);
+  // From the look at the food files there to the last file written, no
+  // other program changes them.
+  const auto lock = lockInstallation(installation, env.err);
   checkPresentFiles(directory, files, args.has("force"));
 
-  directory.write(files, args.has("force") ? Existing::Replace : Existing::Refuse);
+  directory.write(files, args.has("force") ? Existing::Replace : Existing::Refuse, env.writeFaults);
   std::size_t foods = 0;
   for (const PlannedFoodFile& planned : files) {
     foods += planned.file.foods.size();

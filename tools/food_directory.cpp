@@ -50,21 +50,20 @@ nutrition::FoodCatalogue FoodDirectory::read() const {
   return catalogue;
 }
 
-void FoodDirectory::write(const std::vector<PlannedFoodFile>& files, Existing existing) const {
-  // The installation lock is taken here, around the whole write, once the
-  // section programs' lock is part of the tool: every food file the tool
-  // writes passes through this function.
-  std::vector<std::pair<fs::path, std::vector<std::uint8_t>>> planned;
+void FoodDirectory::write(const std::vector<PlannedFoodFile>& files, Existing existing,
+                          platform::host::WriteFaults* faults) const {
+  std::vector<PlannedWrite> planned;
+  planned.reserve(files.size());
   for (const PlannedFoodFile& file : files) {
     const fs::path path = installation_.placeForWriting(dosPath(file.number));
     if (existing == Existing::Refuse) {
       requireAbsent(path);
+    } else {
+      requireWritable(path, existing);
     }
-    planned.emplace_back(path, food::encodeFoodFile(file.file));
+    planned.push_back({path, food::encodeFoodFile(file.file)});
   }
-  for (const auto& [path, bytes] : planned) {
-    writeHostFile(path, bytes, existing);
-  }
+  writeHostFiles(planned, {}, existing, faults);
 }
 
 std::string skippedText(const nutrition::SkippedFile& skipped) {

@@ -29,10 +29,13 @@ class FoodDirectory {
   // skipped().
   nutrition::FoodCatalogue read() const;
 
-  // Writes the files, each whole under a temporary name and renamed. Every
-  // file's place is checked (and, with Refuse, that it is free) before the
-  // first is written.
-  void write(const std::vector<PlannedFoodFile>& files, Existing existing) const;
+  // Writes the files all or nothing, each whole under a temporary name and
+  // renamed. Every file's place is checked (and, with Refuse, that it is
+  // free) before the first is written. The caller holds the installation
+  // lock from before it read what it changes. `faults`: a test's planned
+  // failures.
+  void write(const std::vector<PlannedFoodFile>& files, Existing existing,
+             platform::host::WriteFaults* faults) const;
 
  private:
   const Installation& installation_;

@@ -8,6 +8,7 @@
 #include "formats/record_bytes.hpp"
 #include "formats/version.hpp"
 #include "platform/host/plain_file.hpp"
+#include "tools/food_check.hpp"
 #include "tools/installation_files.hpp"
 #include "tools/journal_check.hpp"
 #include "tools/temporary_files.hpp"
@@ -42,6 +43,7 @@ class Checker {
     const bool configured = checkConfiguration();
     if (configured) {
       checkActivityTable(installation_, config_, report_.errors, report_.notes);
+      checkFoodFiles(installation_, config_, report_.errors, report_.notes);
       checkPersonnel();
     }
     checkTemporaries(configured);

@@ -43,6 +43,7 @@ void FoodCatalogue::putFile(int fileNumber, FoodFile file) {
 
 void FoodCatalogue::removeFile(int fileNumber) {
   files_.erase(fileNumber);
+  std::erase_if(skipped_, [&](const SkippedFile& skipped) { return skipped.file == fileNumber; });
   index_.reset();
 }
 

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "food_source_fixture.hpp"
+#include "formats/food_file.hpp"
 #include "tool_fixture.hpp"
 
 namespace tools_test {
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int kRounds = 20;
 constexpr int kWeightField = 3;
+constexpr int kFullFoodFiles = 40;
 
 class ConcurrentCommands : public ToolTest {
  public:
@@ -101,6 +104,37 @@ TEST_F(ConcurrentCommands, TwoPersonAddsKeepBothPersons) {
     ASSERT_TRUE(files == padded("ANN", 8) + padded("BOB", 8) ||
                 files == padded("BOB", 8) + padded("ANN", 8))
         << "round " << round << ": " << files;
+  }
+}
+
+TEST_F(ConcurrentCommands, TwoFoodAddsIntoOneFileKeepBothFoods) {
+  ok({"init", (root / "foods").string(), "--food-dir", "FOOD\\"});
+  const fs::path foods = root / "foods" / "FOOD";
+  removeStarterFoods(foods);
+  // Full files beside the one both add to: each command reads them all
+  // before it writes, which takes long enough for the two to overlap.
+  for (int number = 2; number <= kFullFoodFiles + 1; ++number) {
+    formats::food::FoodFile full{"Full " + std::to_string(number), {}};
+    for (int i = 0; i < formats::food::kMaxFoodsPerFile; ++i) {
+      full.foods.push_back(
+          {number * 1000 + i, "Food " + std::to_string(i), "1 cup", 0, {}, false, 0, {}});
+    }
+    const auto bytes = formats::food::encodeFoodFile(full);
+    writeFile(foods / formats::food::fileName(number), std::string(bytes.begin(), bytes.end()));
+  }
+  writeFile(root / "kefir.csv", "file,name,serving\n1,Kefir,1 cup\n");
+  writeFile(root / "tea.csv", "file,name,serving\n1,Tea,1 cup\n");
+  for (int round = 0; round < kRounds; ++round) {
+    fs::remove(foods / "FOOD01.FDT");
+    const auto [kefir, tea] =
+        together({"foods", "add-csv", (root / "foods").string(), (root / "kefir.csv").string()},
+                 {"foods", "add-csv", (root / "foods").string(), (root / "tea.csv").string()});
+    ASSERT_EQ(kefir, 0) << "round " << round;
+    ASSERT_EQ(tea, 0) << "round " << round;
+    const auto file = formats::food::decodeFoodFile(fileBytes(foods / "FOOD01.FDT")).file;
+    ASSERT_TRUE(file) << "round " << round;
+    ASSERT_EQ(file->foods.size(), 2U) << "a food lost in round " << round;
+    EXPECT_NE(file->foods[0].number, file->foods[1].number);
   }
 }
 

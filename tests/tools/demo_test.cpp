@@ -1,7 +1,11 @@
 // demo: a complete installation that check accepts, with plausible days.
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <variant>
 
+#include "formats/journal_file.hpp"
+#include "nutrition/day_record.hpp"
 #include "tool_fixture.hpp"
 
 namespace tools_test {
@@ -85,12 +89,56 @@ TEST_F(DemoTest, DaysArePlausibleWithDifferentWeekendsAndAWeightTrend) {
   EXPECT_LT(alex.lastWeight, alex.firstWeight - 8);
 }
 
+// 2024 begins on a Monday: day d is a Saturday when (d - 1) % 7 is 5.
+TEST_F(DemoTest, TheDaysComeFromADiaryOfMealsAndActivities) {
+  namespace journal = formats::journal;
+  ok({"demo", dir.string(), "--year", "2024"});
+  for (const std::string person : {"ALEX", "KIM"}) {
+    SCOPED_TRACE(person);
+    const auto kept = journal::decodeJournal(fileBytes(dir / "PEOPLE" / (person + ".JRN")));
+    EXPECT_EQ(kept.year, 2024);
+    ASSERT_EQ(kept.days.size(), 366u);
+    const auto data = fileBytes(dir / "PEOPLE" / (person + ".PRS"));
+    std::set<std::int32_t> foods;
+    for (const journal::Day& day : kept.days) {
+      int eaten = 0;
+      int activities = 0;
+      int weights = 0;
+      for (const journal::Entry& entry : day.entries) {
+        if (const auto* food = std::get_if<journal::FoodEntry>(&entry)) {
+          ++eaten;
+          foods.insert(food->foodNumber);
+          EXPECT_EQ(food->amountMilli % 500, 0) << "household servings, to the half";
+        }
+        if (std::holds_alternative<journal::ActivityEntry>(entry)) ++activities;
+        if (std::holds_alternative<journal::WeightEntry>(entry)) ++weights;
+      }
+      EXPECT_GE(eaten, 9) << "day " << day.number << ": breakfast, lunch and dinner";
+      EXPECT_GE(activities, 3) << "day " << day.number << ": sleep and the day's doings";
+      EXPECT_EQ(weights, 1) << "day " << day.number;
+      // The day record is the day computed, as nm2-data check verifies.
+      const std::string record =
+          recordText(data, kDataRecord, static_cast<std::size_t>(day.number));
+      const auto computed = nutrition::computeDay(day, {}).record;
+      for (int k = 1; k <= 24; ++k) EXPECT_EQ(fieldOf(record, k), computed.field[k]) << k;
+    }
+    EXPECT_GT(foods.size(), 30u) << "a varied diet";
+    const auto& saturday = kept.days[5].entries;  // 6 January 2024
+    EXPECT_TRUE(std::any_of(saturday.begin(), saturday.end(), [](const journal::Entry& entry) {
+      const auto* activity = std::get_if<journal::ActivityEntry>(&entry);
+      return activity && activity->metMilli >= 3800;
+    })) << "a sport or the garden at the weekend";
+  }
+}
+
 TEST_F(DemoTest, IsDeterministicAndTakesTheYearOfTheSystemDate) {
   ok({"demo", dir.string()});  // today is 2024-06-15 in the fixture
   const auto first = fileBytes(dir / "PEOPLE" / "ALEX.PRS");
   EXPECT_NE(recordText(first, kDataRecord, 366), std::string(kDataRecord, '\0')) << "2024 is leap";
+  const auto firstJournal = fileBytes(dir / "PEOPLE" / "ALEX.JRN");
   ok({"demo", dir.string(), "--force", "--year", "2024"});
   EXPECT_EQ(fileBytes(dir / "PEOPLE" / "ALEX.PRS"), first);
+  EXPECT_EQ(fileBytes(dir / "PEOPLE" / "ALEX.JRN"), firstJournal);
 
   ok({"demo", dir.string(), "--force", "--year", "2023"});
   const auto other = fileBytes(dir / "PEOPLE" / "ALEX.PRS");

@@ -50,6 +50,7 @@ class FoodCatalogue {
   void skipFile(int fileNumber, FileProblem problem, std::string detail);
   // Puts a new or changed file in, replacing what stood under its number.
   void putFile(int fileNumber, FoodFile file);
+  // Takes the file of this number out, readable or skipped (it is gone).
   void removeFile(int fileNumber);
 
   const std::map<int, FoodFile>& files() const { return files_; }

@@ -1,0 +1,51 @@
+// A change of the day, written at once: under the installation's lock the
+// data file and the journal are read anew (what another program wrote
+// meanwhile is kept), the edit is applied to the day as they hold it, the
+// day is computed again, and both files are written together, all or
+// nothing. A refusal or a failed write changes nothing on the disk.
+#include <array>
+#include <stdexcept>
+
+#include "common/write_errors.hpp"
+#include "diary/nm2_din.hpp"
+
+namespace diary {
+
+ChangeOutcome Nm2Din::changeDay(const DayEdit& edit) {
+  const DayPlace place = dayPlace();
+  std::string refusal;
+  const bool written = common::writeWithErrorLine(common, [&] {
+    const auto lock = pc.lockInstallation();
+    if (!lock) return false;
+    FilesRead read = readPersonFiles(pc, place.paths, journalCache);
+    if (!read.files) {
+      refusal = read.refusal;
+      return false;
+    }
+    PersonFiles& files = *read.files;
+    if (auto refused = applyDayEdit(files, place, edit)) {
+      // A refused edit leaves the journal as it was read.
+      returnJournal(files, journalCache);
+      refusal = std::move(*refused);
+      return false;
+    }
+    std::vector<std::uint8_t> journalBytes;
+    try {
+      journalBytes = formats::journal::encodeJournal(files.journal);
+    } catch (const std::invalid_argument& unfit) {
+      refusal = std::string("Refused: ") + unfit.what();
+      return false;
+    }
+    const std::array writes{platform::FileWrite{place.paths.journal, journalBytes},
+                            platform::FileWrite{place.paths.dataFile, files.data}};
+    if (!pc.writeFiles(writes)) return false;
+    // The journal as written is the one to compare the next read with.
+    journalCache.keep(std::move(journalBytes), std::move(files.journal));
+    return true;
+  });
+  if (written) return {ChangeResult::Written, {}};
+  if (!refusal.empty()) return {ChangeResult::Refused, refusal};
+  return {ChangeResult::Failed, {}};
+}
+
+}  // namespace diary

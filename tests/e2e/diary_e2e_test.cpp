@@ -1,0 +1,418 @@
+// The diary in a real terminal, on an installation written by nm2-data with
+// the starter foods and one person with her computed requirements: NUMO's
+// item 1, two days of meals and activities in NM2-DIN, back to NUMO, and
+// NM2-ANL's one-day report (on the screen) and range report (printed)
+// showing exactly the totals of those days, worked out here from the food
+// files, the activity table and the requirements by the diary's method.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "formats/activity_table.hpp"
+#include "formats/food_file.hpp"
+#include "formats/person_data_file.hpp"
+#include "tests/support/temp_dir.hpp"
+#include "tests/support/tmux_session.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace person_data = formats::person_data;
+using test_support::TmuxSession;
+
+const fs::path kBinDir = NUMOLOG_BIN_DIR;
+constexpr int kItems = 24;
+constexpr std::int64_t kMilli = 1000;
+constexpr std::int64_t kMinutesPerDayMilli = 1440 * kMilli;
+constexpr std::int64_t kRestMetMilli = 1300;
+
+// The starter foods and activities the days are made of.
+constexpr std::int32_t kOatmeal = 8121;
+constexpr std::int32_t kMilk = 1077;
+constexpr std::int32_t kBanana = 9040;
+
+// Runs a program without a shell, `input` on its standard input and its
+// output discarded; its exit status, or -1.
+int runProgram(const std::vector<std::string>& arguments, const std::string& input = {}) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(pipeFds[0], STDIN_FILENO);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDOUT_FILENO);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(pipeFds[0]);
+  if (!input.empty() && ::write(pipeFds[1], input.data(), input.size()) < 0) input.size();
+  ::close(pipeFds[1]);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::uint8_t> bytesOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Halves to the even neighbour, on whole numbers.
+std::int64_t toEven(std::int64_t numerator, std::int64_t denominator) {
+  std::int64_t quotient = numerator / denominator;
+  const std::int64_t rest = numerator % denominator;
+  const std::int64_t twice = 2 * (rest < 0 ? -rest : rest);
+  if (twice > denominator || (twice == denominator && quotient % 2 != 0)) {
+    quotient += numerator < 0 ? -1 : 1;
+  }
+  return quotient;
+}
+
+// A day worked out by the diary's method: each share to the thousandth,
+// the sums to whole numbers, halves to even.
+class ExpectedDay {
+ public:
+  ExpectedDay(int restingCalories, int calorieNeeds)
+      : resting_(restingCalories), needs_(calorieNeeds) {}
+
+  void servings(const formats::food::Food& food, std::int64_t servingsMilli) {
+    for (int field = 4; field <= kItems; ++field) {
+      milli_[field] += toEven(food.values[field] * servingsMilli, kMilli);
+    }
+  }
+  void grams(const formats::food::Food& food, std::int64_t gramsMilli) {
+    for (int field = 4; field <= kItems; ++field) {
+      milli_[field] += toEven(food.values[field] * gramsMilli, food.gramsMilli);
+    }
+  }
+  void activity(std::int64_t metMilli, std::int64_t minutes) {
+    milli_[2] += calories(metMilli, minutes * kMilli);
+    activeMilli_ += minutes * kMilli;
+  }
+  void weight(int pounds) { weight_ = pounds; }
+
+  std::array<long, kItems + 1> record() const {
+    std::array<std::int64_t, kItems + 1> sums = milli_;
+    sums[1] += needs_ * kMilli;
+    sums[2] += calories(kRestMetMilli, kMinutesPerDayMilli - activeMilli_);
+    sums[3] += weight_ * kMilli;
+    std::array<long, kItems + 1> values{};
+    for (int field = 1; field <= kItems; ++field) values[field] = toEven(sums[field], kMilli);
+    return values;
+  }
+
+ private:
+  std::int64_t calories(std::int64_t metMilli, std::int64_t minutesMilli) const {
+    return toEven(resting_ * metMilli * minutesMilli, kMinutesPerDayMilli);
+  }
+
+  std::int64_t resting_;
+  std::int64_t needs_;
+  std::array<std::int64_t, kItems + 1> milli_{};
+  std::int64_t activeMilli_ = 0;
+  int weight_ = 0;
+};
+
+// A day of the wall clock, and the one beside it in the same year.
+struct Days {
+  int today;  // day of the year
+  int other;  // the day before, or after on 1 January
+  bool otherIsBefore;
+};
+
+Days daysOfNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const int today = local.tm_yday + 1;
+  return today > 1 ? Days{today, today - 1, true} : Days{today, today + 1, false};
+}
+
+std::string numberForm(long value) {
+  return (value < 0 ? "" : " ") + std::to_string(value) + " ";
+}
+
+// A row of the reports' table: the label, then the columns 40, 50 and 60.
+std::string tableRow(std::string label, long value, long manual, long rda) {
+  label.resize(39, ' ');
+  std::string row = label + numberForm(value);
+  row.resize(49, ' ');
+  row += numberForm(manual);
+  row.resize(59, ' ');
+  row += numberForm(rda);
+  row.erase(row.find_last_not_of(' ') + 1);
+  return row;
+}
+
+const std::array<const char*, kItems + 1> kLabels{
+    "",
+    "",
+    "",
+    "",
+    "",
+    "Protein ----------------(G",
+    "Fat --------------------(G",
+    "Fat saturated ----------(G",
+    "Fat mono unsaturated ---(G",
+    "Fat poly unsaturated ---(G",
+    "Cholesterol ------------(G",
+    "Carbohydrates ----------(G",
+    "Calcium ----------------(Mg",
+    "Phosphorous ------------(Mg",
+    "Iron -------------------(Mg",
+    "Potassium --------------(Mg",
+    "Sodium -----------------(Mg",
+    "VIT. A -----------------(IU",
+    "VIT. B1 -Thiamine-------(Mg",
+    "VIT. B2 --Riboflavin----(Mg",
+    "VIT. B3 -Niacine--------(Mg",
+    "VIT. C --Ascorbic Acid--(Mg",
+    "Fiber **----------------(G",
+    "Magnesium **------------(Mg",
+    "VIT. D **---------------(IU",
+};
+
+// The 23 rows of the reports' table for `values`.
+std::vector<std::string> tableRows(const std::array<long, kItems + 1>& values,
+                                   const person_data::FieldRecord& manual,
+                                   const person_data::FieldRecord& rda) {
+  std::vector<std::string> rows{
+      tableRow("Daily Calories", values[4], manual.field[1], rda.field[1]),
+      tableRow("Weight", values[3], manual.field[4], rda.field[4]),
+      "Calories expended" + std::string(22, ' ') + numberForm(values[2]),
+  };
+  rows.back().erase(rows.back().find_last_not_of(' ') + 1);
+  for (int k = 5; k <= kItems; ++k) {
+    rows.push_back(
+        tableRow(kLabels[static_cast<std::size_t>(k)], values[k], manual.field[k], rda.field[k]));
+  }
+  return rows;
+}
+
+class DiaryEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SKIP_WITHOUT_TMUX();
+    for (const char* program : {"numo", "nm2-din", "nm2-anl", "nm2-data"}) {
+      if (!fs::exists(kBinDir / program)) GTEST_SKIP() << program << " is not built";
+    }
+    const std::string tool = (kBinDir / "nm2-data").string();
+    const std::string dir = dir_.path().string();
+    ASSERT_EQ(runProgram({tool, "init", dir, "--people-dir", "PEOPLE\\", "--food-dir", "FOOD\\"}),
+              0);
+    ASSERT_EQ(runProgram({tool, "person", "add", dir, "--first", "JANE", "--second", "DOE",
+                          "--file", "JANE", "--default"},
+                         "\n"),
+              0);
+    ASSERT_EQ(
+        runProgram({tool, "requirements", "compute", "--sex", "F", "--age", "45", "--height",
+                    "65in", "--weight", "150lb", "--activity", "light", "--write", dir, "JANE"}),
+        0);
+  }
+
+  formats::food::Food food(std::int32_t number) const {
+    for (const auto& entry : fs::directory_iterator(dir_.path() / "FOOD")) {
+      const auto reading = formats::food::decodeFoodFile(bytesOf(entry.path()));
+      if (!reading.file) continue;
+      for (const auto& f : reading.file->foods) {
+        if (f.number == number) return f;
+      }
+    }
+    ADD_FAILURE() << "no food " << number;
+    return {};
+  }
+
+  std::int64_t met(const std::string& name) const {
+    const auto table =
+        formats::activities::decodeActivityTable(bytesOf(dir_.path() / "PEOPLE" / "ACTIVITY.TBL"));
+    for (const auto& activity : table.activities) {
+      if (activity.name == name) return activity.metMilli;
+    }
+    ADD_FAILURE() << "no activity " << name;
+    return 0;
+  }
+
+  person_data::FieldRecord record(int n) const {
+    const auto bytes = bytesOf(dir_.path() / "PEOPLE" / "JANE.PRS");
+    return person_data::FieldRecord::decode(std::span<const std::uint8_t>(bytes).subspan(
+        static_cast<std::size_t>(n - 1) * person_data::kRecordLength, person_data::kRecordLength));
+  }
+
+  test_support::TempDir dir_;
+};
+
+// Puts in a food found by `typed` (its first match): servings, or grams
+// with "g".
+void putInFood(TmuxSession& tmux, const std::string& typed, const std::string& unit,
+               const std::string& amount, const std::string& added) {
+  ASSERT_TRUE(tmux.typeAndWaitFor(typed, typed)) << tmux.screenText();
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "Foods that match")) << tmux.screenText();
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "In servings or in grams?")) << tmux.screenText();
+  if (unit == "g") {
+    ASSERT_TRUE(tmux.typeAndWaitFor("g", "Grams eaten:")) << tmux.screenText();
+  } else {
+    ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "Servings eaten:")) << tmux.screenText();
+  }
+  ASSERT_TRUE(tmux.typeAndWaitFor(amount, amount)) << tmux.screenText();
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, added)) << tmux.screenText();
+}
+
+void putInActivity(TmuxSession& tmux, const std::string& typed, const std::string& minutes) {
+  ASSERT_TRUE(tmux.typeAndWaitFor("4", " Activity:")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor(typed, typed)) << tmux.screenText();
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "Activities that match")) << tmux.screenText();
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, " Minutes:")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor(minutes, minutes)) << tmux.screenText();
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "Added " + minutes + " minutes"))
+      << tmux.screenText();
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Escape"}, "What do you want to do?")) << tmux.screenText();
+}
+
+TEST_F(DiaryEndToEnd, TwoDaysOfMealsAndActivitiesInTheReports) {
+  const Days days = daysOfNow();
+  TmuxSession::Options options;
+  options.directory = dir_.path();
+  options.environment = {{"NUMOLOG_PRINTER", (dir_.path() / "printout.txt").string()}};
+  TmuxSession tmux({(kBinDir / "numo").string()}, options);
+  ASSERT_TRUE(tmux.waitForText("CENTRAL MENU")) << tmux.screenText();
+
+  // NUMO's item 1: the diary, on Jane and today.
+  ASSERT_TRUE(tmux.typeAndWaitFor("1", "DIARY SECTION")) << tmux.screenText();
+  ASSERT_TRUE(tmux.waitForText("You are now working file on JANE DOE")) << tmux.screenText();
+
+  // Today: oatmeal and milk, a walk, the weight.
+  ASSERT_TRUE(tmux.typeAndWaitFor("3", " Food:")) << tmux.screenText();
+  putInFood(tmux, "oats cooked", "", "1.5", "Added 1.5 servings");
+  putInFood(tmux, "milk, whole", "g", "300", "Added 300 g");
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Escape"}, "What do you want to do?")) << tmux.screenText();
+  putInActivity(tmux, "walking, 3", "45");
+  ASSERT_TRUE(tmux.typeAndWaitFor("5", "The day's weight in pounds:")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("150", "150")) << tmux.screenText();
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "The day's weight is 150 LB"))
+      << tmux.screenText();
+
+  // The day beside it: bananas and milk, a run.
+  ASSERT_TRUE(tmux.typeAndWaitFor("2", "Date of the Day to Work On")) << tmux.screenText();
+  const std::string step = days.otherIsBefore ? "Down" : "Up";
+  ASSERT_TRUE(tmux.sendKeysAndWaitUntil({step}, [&](const std::vector<std::string>& rows) {
+    return rows.size() >= 9 && rows[8].ends_with("Which is Julian  " + std::to_string(days.other));
+  })) << tmux.screenText();
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "Nothing is put in for this day yet."))
+      << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("3", " Food:")) << tmux.screenText();
+  putInFood(tmux, "banana", "", "2", "Added 2 servings");
+  putInFood(tmux, "milk, whole", "", "1", "Added 1 serving");
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Escape"}, "What do you want to do?")) << tmux.screenText();
+  putInActivity(tmux, "running, 6", "30");
+
+  // What those days come to, by the diary's method.
+  const person_data::FieldRecord manual = record(person_data::kManualRecord);
+  const person_data::FieldRecord rda = record(person_data::kRdaRecord);
+  ExpectedDay today(rda.field[2], rda.field[1]);
+  today.servings(food(kOatmeal), 1500);
+  today.grams(food(kMilk), 300'000);
+  today.activity(met("Walking, 3 mph"), 45);
+  today.weight(150);
+  ExpectedDay other(rda.field[2], rda.field[1]);
+  other.servings(food(kBanana), 2000);
+  other.servings(food(kMilk), 1000);
+  other.activity(met("Running, 6 mph (10 min/mile)"), 30);
+  const auto todayValues = today.record();
+  const auto otherValues = other.record();
+  ASSERT_GT(rda.field[2], 1000) << "resting calories from the computed requirements";
+
+  // Back to NUMO, and its item 2: the analysis.
+  ASSERT_TRUE(tmux.typeAndWaitFor("7", "CENTRAL MENU")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("2", "ANALYSIS SECTION")) << tmux.screenText();
+
+  // The one-day report of today, on the screen: two pages.
+  ASSERT_TRUE(tmux.typeAndWaitFor("5", "Date to Display")) << tmux.screenText();
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "Hardcopy of one day output?"))
+      << tmux.screenText();
+  const std::string pause = std::string(12, ' ') + " PRESS ANY KEY";
+  ASSERT_TRUE(tmux.typeAndWaitUntil("n", [&](const std::vector<std::string>& rows) {
+    return rows.size() >= 23 && rows[22] == pause;
+  })) << tmux.screenText();
+  const std::vector<std::string> expected = tableRows(todayValues, manual, rda);
+  std::vector<std::string> rows = tmux.screen();
+  // Daily Calories to Potassium, then the pause.
+  constexpr std::size_t kFirstPage = 14;
+  for (std::size_t n = 0; n < kFirstPage; ++n) EXPECT_EQ(rows[8 + n], expected[n]) << n;
+  ASSERT_TRUE(tmux.typeAndWaitUntil("x", [&](const std::vector<std::string>& shown) {
+    return shown.size() >= 24 && shown[22].starts_with("VIT. D **");
+  })) << tmux.screenText();
+  rows = tmux.screen();
+  for (std::size_t n = kFirstPage; n < expected.size(); ++n) {
+    EXPECT_NE(std::find(rows.begin(), rows.end(), expected[n]), rows.end()) << expected[n];
+  }
+  ASSERT_TRUE(tmux.typeAndWaitFor("x", "What do you want to do?")) << tmux.screenText();
+
+  // The range of the two days, and its report printed.
+  ASSERT_TRUE(tmux.typeAndWaitFor("2", "Date to start the analysis")) << tmux.screenText();
+  if (days.otherIsBefore) {
+    ASSERT_TRUE(tmux.sendKeysAndWaitUntil({"Down"}, [&](const std::vector<std::string>& shown) {
+      return shown.size() >= 9 &&
+             shown[8].ends_with("Which is Julian  " + std::to_string(days.other));
+    })) << tmux.screenText();
+  }
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "Last date to include in the analysis"))
+      << tmux.screenText();
+  if (!days.otherIsBefore) {
+    ASSERT_TRUE(tmux.sendKeysAndWaitUntil({"Up"}, [&](const std::vector<std::string>& shown) {
+      return shown.size() >= 9 &&
+             shown[8].ends_with("Which is Julian  " + std::to_string(days.other));
+    })) << tmux.screenText();
+  }
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "What do you want to do?")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("6", "Hardcopy of multi day output?")) << tmux.screenText();
+  ASSERT_TRUE(tmux.typeAndWaitFor("y", "What do you want to do?")) << tmux.screenText();
+
+  std::array<long, kItems + 1> averages{};
+  for (int k = 1; k <= kItems; ++k) {
+    const float sum = static_cast<float>(todayValues[static_cast<std::size_t>(k)] +
+                                         otherValues[static_cast<std::size_t>(k)]);
+    averages[static_cast<std::size_t>(k)] = std::lrint(sum / 2.0F);
+  }
+  std::string printed;
+  const auto deadline = std::chrono::steady_clock::now() + TmuxSession::kDefaultTimeout;
+  while (printed.find("VIT. D **") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(dir_.path() / "printout.txt");
+    printed.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // The printer gets each row with the blank after its last number.
+  for (const std::string& row : tableRows(averages, manual, rda)) {
+    EXPECT_NE(printed.find(row + " \n"), std::string::npos) << row << "\n" << printed;
+  }
+
+  ASSERT_TRUE(tmux.typeAndWaitFor("8", "CENTRAL MENU")) << tmux.screenText();
+  tmux.type("6");
+  ASSERT_TRUE(tmux.waitForExit()) << tmux.screenText();
+  EXPECT_EQ(tmux.exitStatus(), 0);
+  EXPECT_TRUE(test_support::sttyShowsCookedMode(tmux.sttyAfterExit()));
+}
+
+}  // namespace
