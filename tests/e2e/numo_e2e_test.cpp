@@ -34,12 +34,11 @@ TEST(NumoEndToEnd, SectionAndBackThenTerminateLeavesARestoredTerminal) {
   EXPECT_EQ(tmux.screen()[0], std::string(14, ' ') + kMenuTitle);
   EXPECT_EQ(tmux.screen()[7], "  1 - Put In Your Activities and Meals");
 
-  // Item 3 starts the food section, which says how this edition does it.
-  ASSERT_TRUE(tmux.typeAndWaitFor("3", "nm2-data foods add-csv DIR FILE.csv")) << tmux.screenText();
-  EXPECT_NE(tmux.screenText().find("Add Foods to the Files"), std::string::npos);
+  // Item 3 starts the food section.
+  ASSERT_TRUE(tmux.typeAndWaitFor("3", "FOOD SECTION")) << tmux.screenText();
 
-  // A key there starts NUMO again, from its title.
-  ASSERT_TRUE(tmux.typeAndWaitFor("x", kTitle)) << tmux.screenText();
+  // Its last item starts NUMO again, from its title.
+  ASSERT_TRUE(tmux.typeAndWaitFor("8", kTitle)) << tmux.screenText();
   ASSERT_TRUE(tmux.waitForText("CENTRAL MENU")) << tmux.screenText();
 
   tmux.type("6");
