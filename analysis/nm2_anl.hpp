@@ -24,7 +24,7 @@ struct ReportInputs;
 // The person names that mean nobody can be worked: nobody taken, and a
 // person taken whose data file cannot be used.
 inline constexpr std::string_view kNoOneSelected = common::kNoOneSelected;
-inline constexpr std::string_view kNoOneBeingWorked = "N0 ONE BEING WORKED";  // digit zero
+using common::kNoOneBeingWorked;
 
 // The general-purpose file handle: the personnel file, then the person's
 // data file, which stays open on it for the reports and graphs.

@@ -9,8 +9,7 @@ namespace person_data = formats::person_data;
 void Nm2Anl::openPersonDataFile() {
   // A data file that cannot be used: nobody is worked.
   if (!openDataFileChannel()) {
-    personnel.personName1 = std::string(kNoOneBeingWorked);
-    personnel.personName2.clear();
+    personnel.workNoDataFile();
     return;
   }
 
@@ -24,8 +23,7 @@ void Nm2Anl::openPersonDataFile() {
     common.versionMismatch = 1;
   }
   if (common.versionMismatch == 1) {
-    personnel.personName1 = std::string(kNoOneSelected);
-    personnel.personName2 = "  Bad Version for selected name";
+    personnel.refuseOtherVersion();
     return;
   }
 
@@ -41,18 +39,12 @@ void Nm2Anl::openPersonDataFile() {
   personDataOpen_ = true;
 }
 
-// The data file's name comes from the personnel file: only a plain base
-// name becomes part of a path. Any other name counts as a file that cannot
-// be found, and the file system is not asked about it.
+// The data file found by the file check, opened on the general handle.
 bool Nm2Anl::openDataFileChannel() {
-  if (!formats::personnel::isPlainBaseName(personnel.personFile)) return false;
-  const std::string fileName = personnel.personFile + std::string(person_data::kExtension);
-  common.searchDir = common.peopleDir;
-  common.searchName = fileName;
-  common.checkFileExists();
-  if (common.locateResult != common::LocateResult::Opened) return false;
+  if (!personnel.locateDataFile()) return false;
   pc.close(kGeneralChannel);
-  return pc.open(kGeneralChannel, common.peopleDir + fileName, person_data::kRecordLength);
+  return pc.open(kGeneralChannel, common.peopleDir + personnel.dataFileName(),
+                 person_data::kRecordLength);
 }
 
 person_data::FieldRecord Nm2Anl::readDayRecord(int day) {

@@ -6,9 +6,8 @@
 #include "analysis/main_menu_texts.hpp"
 #include "analysis/nm2_anl.hpp"
 #include "analysis/screen_resolution.hpp"
-#include "common/section_menu.hpp"
+#include "common/section_start.hpp"
 #include "common/text_colours.hpp"
-#include "formats/version.hpp"
 
 namespace analysis {
 namespace {
@@ -16,36 +15,19 @@ namespace colour = common::colour;
 }  // namespace
 
 void Nm2Anl::startUp() {
-  // The names and the item count the run works with.
-  common.versionText = std::string(formats::kVersionText);
-  common.menuProgram = std::string(common::kMenuProgramFile);
+  // The item count the run works with, the keys.
   itemCount = formats::person_data::kItemCount;
-
-  // Calendar tables (this clears the screen) and the keys.
-  common.loadCalendarTables();
-  common.readKeyboardState();
-  common.chooseArrowPadMode();
-  common.setUpKeys();
+  common::startSection(common);
 
   // The configuration; nobody is worked until the default person is found.
-  common.showStatus("Checking Configuration File");
-  common.readConfiguration();
+  common::checkConfiguration(common);
   common.showStatus("Reading variables");
-  personnel.personName1 = std::string(kNoOneSelected);
-  personnel.personName2.clear();
+  personnel.workNobody();
 
-  // The search runs before the configuration verdict is acted on.
+  // The search runs before the configuration verdict is acted on: without
+  // a current configuration NM2-ANL goes back to NUMO.
   searchDefaultPerson();
-
-  // Without a current configuration NM2-ANL goes back to NUMO.
-  if (!common.configFound) {
-    pc.printLine(" no Configuration file");
-    common::returnToCentralMenu(common);
-  }
-  if (!common.configCurrent) {
-    pc.printLine(" Configuration file is non current version");
-    common::returnToCentralMenu(common);
-  }
+  common::leaveUnlessConfigurationCurrent(common);
 
   // The base of the day numbers is fixed from today's date, which is
   // also the first analysis range.

@@ -35,7 +35,7 @@ namespace diary {
 // The person names that mean nobody can be worked: nobody taken, and a
 // person taken whose data file cannot be used.
 inline constexpr std::string_view kNoOneSelected = common::kNoOneSelected;
-inline constexpr std::string_view kNoOneBeingWorked = "N0 ONE BEING WORKED";  // digit zero
+using common::kNoOneBeingWorked;
 
 // The general-purpose file handle: the configuration, the personnel file
 // and the version check of the data file take it in turn.

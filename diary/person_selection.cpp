@@ -3,7 +3,6 @@
 // file. The diary reads and writes the files whole when it needs them, so
 // no file stays open on the general handle.
 #include "diary/nm2_din.hpp"
-#include "formats/personnel_file.hpp"
 #include "formats/version.hpp"
 
 namespace diary {
@@ -21,26 +20,17 @@ void Nm2Din::selectPerson() {
   pc.close(kGeneralChannel);
 }
 
-// The data file's name comes from the personnel file: only a plain base
-// name becomes part of a path. The file check gives the disk prompts when
-// it is missing; a file of another version refuses the person, as the
-// analysis refuses it.
+// The file check gives the disk prompts when the data file is missing; a
+// file of another version refuses the person, as the analysis refuses it.
 void Nm2Din::openPersonDataFile() {
-  const std::string fileName = personnel.personFile + std::string(person_data::kExtension);
-  bool found = formats::personnel::isPlainBaseName(personnel.personFile);
-  if (found) {
-    common.searchDir = common.peopleDir;
-    common.searchName = fileName;
-    common.checkFileExists();
-    found = common.locateResult == common::LocateResult::Opened;
-  }
+  bool found = personnel.locateDataFile();
   if (found) {
     pc.close(kGeneralChannel);
-    found = pc.open(kGeneralChannel, common.peopleDir + fileName, person_data::kRecordLength);
+    found = pc.open(kGeneralChannel, common.peopleDir + personnel.dataFileName(),
+                    person_data::kRecordLength);
   }
   if (!found) {
-    personnel.personName1 = std::string(kNoOneBeingWorked);
-    personnel.personName2.clear();
+    personnel.workNoDataFile();
     return;
   }
   common.fileVersionText =
@@ -50,10 +40,7 @@ void Nm2Din::openPersonDataFile() {
   if (!formats::versionMatches(common.fileVersionText, common.versionText)) {
     common.versionMismatch = 1;
   }
-  if (common.versionMismatch == 1) {
-    personnel.personName1 = std::string(kNoOneSelected);
-    personnel.personName2 = "  Bad Version for selected name";
-  }
+  if (common.versionMismatch == 1) personnel.refuseOtherVersion();
 }
 
 bool Nm2Din::personIsWorked() const {

@@ -22,8 +22,8 @@ namespace requirements {
 
 // The person names that mean nobody can be worked: nobody taken, and a
 // person taken whose data file cannot be used.
+using common::kNoOneBeingWorked;
 using common::kNoOneSelected;
-inline constexpr std::string_view kNoOneBeingWorked = "N0 ONE BEING WORKED";  // digit zero
 
 // The general-purpose file handle, on which the configuration and the
 // personnel file are read.
@@ -121,8 +121,8 @@ class Nm2Req {
   nutrition::ComputationDay today();
   // The data file's name as its messages give it: "JOHN.PRS".
   std::string dataFileName() const;
-  // Nobody can be worked: the names shown instead, and no data file.
-  void workNobody(std::string_view name1, std::string_view name2);
+  // No data file is worked, nor the requirements read from one.
+  void leaveDataFile();
 };
 
 // The program's entry on the emulated PC.

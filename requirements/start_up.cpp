@@ -2,41 +2,22 @@
 // units, then the default person and that person's requirements.
 #include <algorithm>
 
-#include "common/section_menu.hpp"
-#include "formats/version.hpp"
+#include "common/section_start.hpp"
 #include "requirements/nm2_req.hpp"
 
 namespace requirements {
 namespace config = formats::config;
 
 void Nm2Req::startUp() {
-  common.versionText = std::string(formats::kVersionText);
-  common.menuProgram = std::string(common::kMenuProgramFile);
-
-  // The calendar tables (this clears the screen) and the keys.
-  common.loadCalendarTables();
-  common.readKeyboardState();
-  common.chooseArrowPadMode();
-  common.setUpKeys();
-
   // Without a current configuration there is nothing to work on: back to
-  // NUMO, which says so. (A missing file has started NUMO already.)
-  common.showStatus("Checking Configuration File");
-  common.readConfiguration();
-  if (!common.configFound) {
-    pc.printLine(" no Configuration file");
-    common::returnToCentralMenu(common);
-  }
-  if (!common.configCurrent) {
-    pc.printLine(" Configuration file is non current version");
-    common::returnToCentralMenu(common);
-  }
+  // NUMO, which says so.
+  common::startSection(common);
+  common::requireCurrentConfiguration(common);
   readInstallationSettings();
 
   // Nobody is worked until the default person is found.
   common.showStatus("Reading variables");
-  personnel.personName1 = std::string(kNoOneSelected);
-  personnel.personName2.clear();
+  personnel.workNobody();
   searchDefaultPerson();
 }
 

@@ -1,28 +1,18 @@
 // The start-up of NM2-CNF: the keyboard, then the configuration, which may
 // be missing, of another version or not configured: this section is where
 // a person writes one, so none of these stops it.
-#include "common/section_menu.hpp"
+#include "common/section_start.hpp"
 #include "formats/config_file.hpp"
-#include "formats/version.hpp"
 #include "utilities/nm2_cnf.hpp"
 
 namespace utilities {
 namespace config = formats::config;
 
 void Nm2Cnf::startUp() {
-  common.versionText = std::string(formats::kVersionText);
-  common.menuProgram = std::string(common::kMenuProgramFile);
-
-  // Calendar tables (this clears the screen) and the keys.
-  common.loadCalendarTables();
-  common.readKeyboardState();
-  common.chooseArrowPadMode();
-  common.setUpKeys();
-
+  common::startSection(common);
   common.showStatus("Checking Configuration File");
   readInstallation();
-  personnel.personName1 = std::string(common::kNoOneSelected);
-  personnel.personName2.clear();
+  personnel.workNobody();
 }
 
 void Nm2Cnf::readInstallation() {

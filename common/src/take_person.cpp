@@ -27,8 +27,7 @@ bool Personnel::takePerson(const formats::personnel::PersonRecord& person) {
   // With protection on, the person's own password or the master password.
   if (common.passwordProtection.substr(0, 1) == "Y" &&
       !passwordDialogue(kPersonPasswordPrompt, {person.storedPassword, common.masterPassword})) {
-    personName1 = std::string(kNoOneSelected);
-    personName2.clear();
+    workNobody();
     return false;
   }
 

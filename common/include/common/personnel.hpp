@@ -18,6 +18,11 @@ namespace common {
 
 // The person name that means nobody has been taken.
 inline constexpr std::string_view kNoOneSelected = "NO ONE SELECTED";
+// The person name that means a person was taken but the data file could
+// not be found (its first "O" is the digit zero, as the family writes it).
+inline constexpr std::string_view kNoOneBeingWorked = "N0 ONE BEING WORKED";
+// The second name line when the person's data file is of another version.
+inline constexpr std::string_view kBadVersionName = "  Bad Version for selected name";
 
 // The prompt of the password dialogue when a person is taken.
 inline constexpr std::string_view kPersonPasswordPrompt =
@@ -79,6 +84,22 @@ class Personnel {
   // The password dialogue under `prompt` for the person's own password, or
   // the master password. True when one of them was typed.
   bool askPersonPassword(const formats::personnel::PersonRecord& person, std::string_view prompt);
+
+  // Nobody is worked: the names say NO ONE SELECTED.
+  void workNobody();
+  // The person's data file cannot be used: N0 ONE BEING WORKED.
+  void workNoDataFile();
+  // The person's data file (or the personnel file before it) is of another
+  // version: NO ONE SELECTED, "Bad Version for selected name".
+  void refuseOtherVersion();
+  // Whether the person's data file (personFile with ".PRS") is there in the
+  // people directory, by the file check with its disk prompts. Only a plain
+  // base name from the personnel file becomes part of a path: any other
+  // name counts as a file that cannot be found, and the file system is not
+  // asked about it.
+  bool locateDataFile();
+  // "JOHN.PRS" for the data file JOHN.
+  std::string dataFileName() const;
 
   // Record n of the open personnel file; zero bytes (past the end of the
   // file) read as blanks.
