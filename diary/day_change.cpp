@@ -38,7 +38,7 @@ ChangeOutcome Nm2Din::changeDay(const DayEdit& edit) {
       return false;
     }
     const std::array writes{platform::FileWrite{place.paths.journal, journalBytes},
-                            platform::FileWrite{place.paths.dataFile, files.data}};
+                            platform::FileWrite{place.paths.dataFile, files.data.bytes()}};
     if (!pc.writeFiles(writes)) return false;
     // The journal as written is the one to compare the next read with.
     journalCache.keep(std::move(journalBytes), std::move(files.journal));

@@ -36,12 +36,12 @@ journal::DayHeader headerFor(const PersonFiles& files, const DayPlace& place,
 
 journal::Day shownDayOf(const PersonFiles& files, const DayPlace& place) {
   const journal::Day empty{place.number, {}, {}};
-  return nutrition::shownDay(files.journal, place.number, files.record(place.number),
+  return nutrition::shownDay(files.journal, place.number, files.data.record(place.number),
                              headerFor(files, place, empty));
 }
 
 std::optional<std::string> yearRefusal(const PersonFiles& files, const DayPlace& place) {
-  person_data::VersionRecord version = files.version();
+  person_data::VersionRecord version = files.data.version();
   if (const auto refusal = person_data::claimYear(version, place.year)) {
     return capitalised(refusal->text());
   }
@@ -73,7 +73,8 @@ EditedDay editDay(const PersonFiles& files, const DayPlace& place, const DayEdit
       return edited;
     }
   }
-  const nutrition::DayResult result = nutrition::computeDay(edited.day, files.record(place.number));
+  const nutrition::DayResult result =
+      nutrition::computeDay(edited.day, files.data.record(place.number));
   if (!result.fits()) {
     edited.refusal = recordRefusal(result);
     return edited;
@@ -89,10 +90,10 @@ std::vector<std::uint8_t> putEditedDay(PersonFiles& files, const DayPlace& place
       journal::encodeJournalWithDay(files.journalBytes, files.journal, edited.day, place.year);
   journal::putDay(files.journal, edited.day);
   files.journal.year = place.year;
-  person_data::VersionRecord version = files.version();
+  person_data::VersionRecord version = files.data.version();
   static_cast<void>(person_data::claimYear(version, place.year));
-  files.putVersion(version);
-  files.putRecord(place.number, edited.record);
+  files.data.setVersion(version);
+  files.data.setRecord(place.number, edited.record);
   return bytes;
 }
 

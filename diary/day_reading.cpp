@@ -23,7 +23,7 @@ DayReading Nm2Din::readDay() {
     return reading;
   }
   reading.day = shownDayOf(*read.files, place);
-  reading.record = read.files->record(place.number);
+  reading.record = read.files->data.record(place.number);
   reading.requirements = read.files->requirements();
   if (const auto refusal = yearRefusal(*read.files, place)) reading.problem = *refusal;
   returnJournal(*read.files, journalCache);

@@ -1,10 +1,6 @@
 #include "diary/person_files.hpp"
 
-#include <algorithm>
-
 #include "formats/file_damage.hpp"
-#include "formats/record_bytes.hpp"
-#include "formats/version.hpp"
 
 namespace diary {
 namespace {
@@ -15,10 +11,6 @@ namespace person_data = formats::person_data;
 // The largest journal the format holds, and one record more, so that an
 // over-long file shows as over-long without costing more than that.
 constexpr std::size_t kJournalLimitBytes = (journal::kMaxRecords + 2) * journal::kRecordLength;
-
-std::size_t offsetOf(int record) {
-  return static_cast<std::size_t>(record - 1) * person_data::kRecordLength;
-}
 
 std::string damagedText(const std::string& path, const formats::DamagedFile& damage) {
   std::string where;
@@ -34,41 +26,19 @@ PersonPaths personPathsOf(const std::string& peopleDir, const std::string& perso
           peopleDir + personFile + std::string(journal::kExtension)};
 }
 
-person_data::FieldRecord PersonFiles::record(int n) const {
-  return person_data::FieldRecord::decode(
-      formats::RecordView(data).subspan(offsetOf(n), person_data::kRecordLength));
-}
-
-void PersonFiles::putRecord(int n, const person_data::FieldRecord& fields) {
-  const auto bytes = fields.encode();
-  std::copy(bytes.begin(), bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(offsetOf(n)));
-}
-
-person_data::VersionRecord PersonFiles::version() const {
-  return person_data::VersionRecord::decode(formats::RecordView(data).subspan(
-      offsetOf(person_data::kVersionRecord), person_data::kRecordLength));
-}
-
-void PersonFiles::putVersion(const person_data::VersionRecord& versionRecord) {
-  const auto bytes = versionRecord.encode();
-  std::copy(bytes.begin(), bytes.end(),
-            data.begin() + static_cast<std::ptrdiff_t>(offsetOf(person_data::kVersionRecord)));
-}
-
 nutrition::Requirements PersonFiles::requirements() const {
-  return {record(person_data::kManualRecord), record(person_data::kRdaRecord)};
+  return {data.record(person_data::kManualRecord), data.record(person_data::kRdaRecord)};
 }
 
 FilesRead readPersonFiles(platform::Pc& pc, const PersonPaths& paths, JournalCache& cache) {
-  auto data = pc.readFile(paths.dataFile, kDataFileBytes);
+  auto data = pc.readFile(paths.dataFile, person_data::kDataFileBytes);
   if (!data) return {};
-  if (data->size_bytes != kDataFileBytes) {
+  if (data->size_bytes != person_data::kDataFileBytes) {
     return {std::nullopt, paths.dataFile + " is not the size of a data file (" +
                               std::to_string(data->size_bytes) + " bytes); it is left as it is"};
   }
-  PersonFiles files;
-  files.data = std::move(data->bytes);
-  if (!formats::versionMatches(files.version().versionText)) {
+  PersonFiles files{person_data::DataFileImage(std::move(data->bytes)), {}, {}};
+  if (!files.data.holdsCurrentVersion()) {
     return {std::nullopt, paths.dataFile + " is of another version; it is left as it is"};
   }
   if (!pc.fileExists(paths.journal)) return {std::move(files), {}};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "diary/journal_cache.hpp"
+#include "formats/data_file_image.hpp"
 #include "formats/journal_file.hpp"
 #include "formats/person_data_file.hpp"
 #include "nutrition/day_header.hpp"
@@ -28,20 +29,11 @@ struct PersonPaths {
 // The DOS paths for the data file base name `personFile` in `peopleDir`.
 PersonPaths personPathsOf(const std::string& peopleDir, const std::string& personFile);
 
-// The data file's size: the days, the requirements and the version record.
-inline constexpr std::size_t kDataFileBytes =
-    static_cast<std::size_t>(formats::person_data::kVersionRecord) *
-    formats::person_data::kRecordLength;
-
 struct PersonFiles {
-  std::vector<std::uint8_t> data;  // kDataFileBytes
+  formats::person_data::DataFileImage data;  // all 372 records
   formats::journal::Journal journal;
   std::vector<std::uint8_t> journalBytes;  // as read; empty when there is no journal yet
 
-  formats::person_data::FieldRecord record(int n) const;
-  void putRecord(int n, const formats::person_data::FieldRecord& record);
-  formats::person_data::VersionRecord version() const;
-  void putVersion(const formats::person_data::VersionRecord& version);
   nutrition::Requirements requirements() const;
 };
 

@@ -16,7 +16,7 @@
 #include "formats/person_data_file.hpp"
 #include "nutrition/requirement_records.hpp"
 #include "platform/pc.hpp"
-#include "requirements/data_file_image.hpp"
+#include "requirements/person_requirements.hpp"
 
 namespace requirements {
 

@@ -28,8 +28,8 @@
 #include "nutrition/requirement_records.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
-#include "requirements/data_file_image.hpp"
 #include "requirements/nm2_req.hpp"
+#include "requirements/person_requirements.hpp"
 
 namespace {
 
@@ -52,7 +52,7 @@ void checkDataFile(const requirements::DataFileImage& before,
   require(after.bytes().size() == before.bytes().size(), "the data file keeps its size");
   for (int n = 1; n <= person_data::kVersionRecord; ++n) {
     if (!isRequirementRecord(n)) {
-      require(after.record(n) == before.record(n), "only the requirement records change");
+      require(after.recordBytes(n) == before.recordBytes(n), "only the requirement records change");
     }
   }
   const auto was = requirements::PersonRequirements::of(before);

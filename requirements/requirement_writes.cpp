@@ -35,7 +35,7 @@ bool Nm2Req::writeRecords(std::span<const RecordChange> changes) {
       return false;
     }
     for (const RecordChange& change : changes) {
-      image.put(change.record, change.bytes);
+      image.putRecordBytes(change.record, change.bytes);
     }
     if (!pc.writeFile(dataFilePath, image.bytes())) {
       return false;

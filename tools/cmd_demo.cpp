@@ -83,7 +83,7 @@ int runDemo(const Arguments& args, ToolEnvironment& env) {
   // Every file is planned and checked before the first is written; then
   // all are written or none.
   std::vector<PlannedWrite> files;
-  RecordImage people = emptyPersonnelImage();
+  formats::RecordFile people = emptyPersonnelImage();
   long record = 1;
   const nutrition::FoodCatalogue starters = shippedStarterFoods(env.settings);
   const formats::activities::ActivityTable activities = shippedActivities(env.settings);

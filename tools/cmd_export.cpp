@@ -76,7 +76,7 @@ std::optional<int> exportYear(const Arguments& args, const DayBound& from, const
   return year;
 }
 
-ItemValues itemsOf(const RecordImage& image, int n) {
+ItemValues itemsOf(const formats::RecordFile& image, int n) {
   const auto record = person_data::FieldRecord::decode(image.record(static_cast<std::size_t>(n)));
   ItemValues values{};
   for (int field = 1; field <= kItemCount; ++field) values[field] = record.field[field];

@@ -129,7 +129,7 @@ bool holdsValues(const person_data::FieldRecord& record) {
 
 // Puts the items into record n, keeping its fields beyond the items; false
 // when the record already holds values and they may not be replaced.
-bool putItems(RecordImage& image, int n, const ItemValues& values, bool replace) {
+bool putItems(formats::RecordFile& image, int n, const ItemValues& values, bool replace) {
   auto record = person_data::FieldRecord::decode(image.record(static_cast<std::size_t>(n)));
   if (holdsValues(record) && !replace) return false;
   for (int field = 1; field <= kItemCount; ++field) record.field[field] = values[field];

@@ -41,7 +41,7 @@ std::string yearOf(const Installation& installation, const Configuration& config
   const platform::host::ReadFile file =
       platform::host::readPlainFile(found.path, kPersonDataLimit_bytes);
   if (!file.result.ok()) return "missing";
-  const RecordImage image(person_data::kRecordLength, file.bytes);
+  const formats::RecordFile image(person_data::kRecordLength, file.bytes);
   const auto version =
       person_data::VersionRecord::decode(image.record(person_data::kVersionRecord));
   switch (person_data::yearState(version)) {

@@ -93,8 +93,8 @@ bool sharedDataFile(const Personnel& people, long record, const std::string& dat
 }
 
 // The personnel file without record `removed`.
-RecordImage withoutRecord(const Personnel& people, long removed) {
-  RecordImage image(personnel::kRecordLength);
+formats::RecordFile withoutRecord(const Personnel& people, long removed) {
+  formats::RecordFile image(personnel::kRecordLength);
   const auto header = people.header();
   long next = 1;
   for (long n = 2; n <= people.recordCount; ++n) {

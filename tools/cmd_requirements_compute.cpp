@@ -212,7 +212,7 @@ WrittenRequirements writeRequirements(const std::string& directory, std::string_
   access.lockForChange(env.err);
   // Requirements belong to no year, but nothing goes into a damaged file.
   claimDataYear(access.data.image, access.dataDosPath(), std::nullopt);
-  RecordImage& image = access.data.image;
+  formats::RecordFile& image = access.data.image;
   const auto rdaBefore = person_data::FieldRecord::decode(image.record(person_data::kRdaRecord));
   const auto inputsBefore = person_data::RequirementInputsRecord::decode(
       image.record(person_data::kRequirementInputsRecord));

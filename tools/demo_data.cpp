@@ -7,7 +7,7 @@ namespace tools {
 namespace {
 namespace person_data = formats::person_data;
 
-void putItems(RecordImage& image, int n, const ItemValues& values) {
+void putItems(formats::RecordFile& image, int n, const ItemValues& values) {
   person_data::FieldRecord record;
   for (int field = 1; field <= kItemCount; ++field) record.field[field] = values[field];
   image.put(static_cast<std::size_t>(n), record.encode());
@@ -51,9 +51,9 @@ const std::array<DemoPerson, 2>& demoPersons() {
   return persons;
 }
 
-RecordImage demoPersonData(const DemoPerson& person, int year,
-                           const std::vector<person_data::FieldRecord>& days) {
-  RecordImage image = newPersonDataImage(year);
+formats::RecordFile demoPersonData(const DemoPerson& person, int year,
+                                   const std::vector<person_data::FieldRecord>& days) {
+  formats::RecordFile image = newPersonDataImage(year);
   for (std::size_t n = 0; n < days.size(); ++n) image.put(n + 1, days[n].encode());
   putItems(image, person_data::kManualRecord, person.manual);
   putItems(image, person_data::kRdaRecord, person.rda);

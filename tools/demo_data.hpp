@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "formats/person_data_file.hpp"
+#include "formats/record_file.hpp"
 #include "tools/demo_meals.hpp"
 #include "tools/item_csv.hpp"
-#include "tools/record_image.hpp"
 
 namespace tools {
 
@@ -38,7 +38,7 @@ const std::array<DemoPerson, 2>& demoPersons();
 
 // The person's data file for `year`: the requirements, and the day records
 // `days` (day 1 first) of the person's diary.
-RecordImage demoPersonData(const DemoPerson& person, int year,
-                           const std::vector<formats::person_data::FieldRecord>& days);
+formats::RecordFile demoPersonData(const DemoPerson& person, int year,
+                                   const std::vector<formats::person_data::FieldRecord>& days);
 
 }  // namespace tools

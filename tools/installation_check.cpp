@@ -57,8 +57,9 @@ class Checker {
   // The records of an existing file of the installation (at most
   // `recordLimit` of them: an oversized file costs no more), or nullopt
   // (with the error noted) when the programs would not read it.
-  std::optional<RecordImage> readRecords(const std::string& dosPath, std::size_t recordLength,
-                                         std::size_t recordLimit, std::string_view what) {
+  std::optional<formats::RecordFile> readRecords(const std::string& dosPath,
+                                                 std::size_t recordLength, std::size_t recordLimit,
+                                                 std::string_view what) {
     const auto found = installation_.resolve(dosPath);
     if (found.error == kPathNotFound) {
       error(dosPath + ": the directory is missing, so " + std::string(what) + " is not found");
@@ -90,7 +91,7 @@ class Checker {
       error(dosPath + ": " + std::to_string(file.size_bytes) + " bytes are not a whole number of " +
             std::to_string(recordLength) + "-byte records");
     }
-    return RecordImage(recordLength, std::move(file.bytes));
+    return formats::RecordFile(recordLength, std::move(file.bytes));
   }
 
   bool checkConfiguration() {

@@ -17,15 +17,15 @@ namespace person_data = formats::person_data;
 namespace {
 
 template <typename Bytes>
-void putRecord(RecordImage& image, int n, const Bytes& bytes) {
+void putRecord(formats::RecordFile& image, int n, const Bytes& bytes) {
   image.put(static_cast<std::size_t>(n), bytes);
 }
 
-std::vector<std::uint8_t> recordOf(const RecordImage& image, long n) {
+std::vector<std::uint8_t> recordOf(const formats::RecordFile& image, long n) {
   return image.record(static_cast<std::size_t>(n));
 }
 
-std::vector<std::uint8_t> textRecordOf(const RecordImage& image, long n) {
+std::vector<std::uint8_t> textRecordOf(const formats::RecordFile& image, long n) {
   std::vector<std::uint8_t> record = recordOf(image, n);
   formats::blankTrailingZeros(record);
   return record;
@@ -46,7 +46,7 @@ bool Configuration::protectionOn() const {
   return !value.empty() && value.front() == 'Y';
 }
 
-Configuration Configuration::decode(const RecordImage& image) {
+Configuration Configuration::decode(const formats::RecordFile& image) {
   return {config::DefaultPersonRecord::decode(textRecordOf(image, config::kDefaultPersonRecord)),
           config::StatusRecord::decode(textRecordOf(image, config::kStatusRecord)),
           config::DirectoryRecord::decode(textRecordOf(image, config::kFoodDirRecord)),
@@ -54,7 +54,7 @@ Configuration Configuration::decode(const RecordImage& image) {
 }
 
 std::vector<std::uint8_t> Configuration::encode() const {
-  RecordImage image(config::kRecordLength);
+  formats::RecordFile image(config::kRecordLength);
   putRecord(image, config::kDefaultPersonRecord, person.encode());
   putRecord(image, config::kStatusRecord, status.encode());
   putRecord(image, config::kFoodDirRecord, food.encode());
@@ -68,7 +68,7 @@ Configuration readConfiguration(const Installation& installation) {
     throw DataError("no " + std::string(config::kFileName) + " in " +
                     installation.directory().string() + " (nm2-data init writes one)");
   }
-  Configuration configuration = Configuration::decode(RecordImage(
+  Configuration configuration = Configuration::decode(formats::RecordFile(
       config::kRecordLength, readHostFile(found.path, kConfigurationLimit_bytes).bytes));
   if (!formats::versionMatches(configuration.status.versionText)) {
     throw DataError(found.path.string() + ": version " +
@@ -100,8 +100,8 @@ Personnel readPersonnel(const Installation& installation, const Configuration& c
   const auto found = installation.resolve(dosPath);
   if (!found.exists) throw DataError("the personnel file " + dosPath + " is missing");
   Personnel result;
-  result.image =
-      RecordImage(personnel::kRecordLength, readHostFile(found.path, kPersonnelLimit_bytes).bytes);
+  result.image = formats::RecordFile(personnel::kRecordLength,
+                                     readHostFile(found.path, kPersonnelLimit_bytes).bytes);
   const auto header = result.header();
   if (!formats::versionMatches(header.versionText)) {
     throw DataError(dosPath + ": version " + inQuotes(formats::trimRight(header.versionText)) +
@@ -145,14 +145,14 @@ std::string fullNameOf(const personnel::PersonRecord& person) {
   return name1 + (name1.empty() || name2.empty() ? "" : " ") + name2;
 }
 
-RecordImage emptyPersonnelImage() {
-  RecordImage image(personnel::kRecordLength);
+formats::RecordFile emptyPersonnelImage() {
+  formats::RecordFile image(personnel::kRecordLength);
   putRecord(image, 1, personnel::HeaderRecord{"1", std::string(formats::kVersionText)}.encode());
   return image;
 }
 
-RecordImage newPersonDataImage(int year) {
-  RecordImage image(person_data::kRecordLength);
+formats::RecordFile newPersonDataImage(int year) {
+  formats::RecordFile image(person_data::kRecordLength);
   for (int n = 1; n < person_data::kVersionRecord; ++n) {
     putRecord(image, n, person_data::FieldRecord{}.encode());
   }
@@ -168,7 +168,8 @@ person_data::VersionRecord PersonData::version() const {
   return person_data::VersionRecord::decode(image.record(person_data::kVersionRecord));
 }
 
-void claimDataYear(RecordImage& image, std::string_view dosPath, std::optional<int> dayYear) {
+void claimDataYear(formats::RecordFile& image, std::string_view dosPath,
+                   std::optional<int> dayYear) {
   auto version = person_data::VersionRecord::decode(image.record(person_data::kVersionRecord));
   const std::string yearBefore = version.yearText;
   if (const auto refusal = person_data::claimYear(version, dayYear)) {
@@ -190,7 +191,7 @@ PersonData readPersonData(const Installation& installation, const Configuration&
   const auto found = installation.resolve(dosPath);
   if (!found.exists) throw DataError("the data file " + dosPath + " is missing");
   const HostFile file = readHostFile(found.path, kPersonDataLimit_bytes);
-  PersonData data{found.path, RecordImage(person_data::kRecordLength, file.bytes)};
+  PersonData data{found.path, formats::RecordFile(person_data::kRecordLength, file.bytes)};
   if (file.size_bytes % person_data::kRecordLength != 0) {
     throw DataError(dosPath + ": its size is not a whole number of 60-byte records");
   }

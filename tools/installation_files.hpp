@@ -11,8 +11,8 @@
 #include "formats/config_file.hpp"
 #include "formats/person_data_file.hpp"
 #include "formats/personnel_file.hpp"
+#include "formats/record_file.hpp"
 #include "tools/installation.hpp"
-#include "tools/record_image.hpp"
 
 namespace tools {
 
@@ -31,7 +31,7 @@ struct Configuration {
 
   // As the programs read the records: zeros running to the end of a record
   // (a file cut short) are blanks.
-  static Configuration decode(const RecordImage& image);
+  static Configuration decode(const formats::RecordFile& image);
   std::vector<std::uint8_t> encode() const;
 };
 
@@ -53,7 +53,7 @@ std::string personnelDosPath(const Configuration& config);
 std::string dataFileDosPath(const Configuration& config, std::string_view dataFile);
 
 struct Personnel {
-  RecordImage image{formats::personnel::kRecordLength};
+  formats::RecordFile image{formats::personnel::kRecordLength};
   long recordCount = 1;
   formats::personnel::HeaderRecord header() const;
   formats::personnel::PersonRecord person(long record) const;
@@ -72,17 +72,17 @@ long findPerson(const Personnel& personnel, std::string_view which);
 std::string fullNameOf(const formats::personnel::PersonRecord& person);
 
 // A new personnel file: the header alone.
-RecordImage emptyPersonnelImage();
+formats::RecordFile emptyPersonnelImage();
 
 // A new data file of `year`: 372 records, all zero but the version record
 // with the year. Throws DataError for a year the programs' calendar lacks.
-RecordImage newPersonDataImage(int year);
+formats::RecordFile newPersonDataImage(int year);
 
 // A person's data file; throws DataError when it is missing, its name is not
 // a plain base name, its size is not whole records or its version is not ours.
 struct PersonData {
   std::filesystem::path path;
-  RecordImage image{formats::person_data::kRecordLength};
+  formats::RecordFile image{formats::person_data::kRecordLength};
 
   formats::person_data::VersionRecord version() const;
 };
@@ -92,6 +92,7 @@ PersonData readPersonData(const Installation& installation, const Configuration&
 // The year rule of formats/data_file_year.hpp for a write into a data file
 // of days of `dayYear` (nullopt: by day number, or no days): a blank year
 // becomes `dayYear`. Throws DataError naming the file and both years.
-void claimDataYear(RecordImage& image, std::string_view dosPath, std::optional<int> dayYear);
+void claimDataYear(formats::RecordFile& image, std::string_view dosPath,
+                   std::optional<int> dayYear);
 
 }  // namespace tools

@@ -44,8 +44,8 @@ std::string differences(const person_data::FieldRecord& recorded,
   return text;
 }
 
-void checkDays(const PersonJournal& kept, const std::string& dataPath, const RecordImage& data,
-               int year, std::vector<std::string>& errors) {
+void checkDays(const PersonJournal& kept, const std::string& dataPath,
+               const formats::RecordFile& data, int year, std::vector<std::string>& errors) {
   for (const journal::Day& day : kept.journal.days) {
     const auto recorded =
         person_data::FieldRecord::decode(data.record(static_cast<std::size_t>(day.number)));
@@ -65,7 +65,7 @@ void checkDays(const PersonJournal& kept, const std::string& dataPath, const Rec
 }  // namespace
 
 void checkJournal(const Installation& installation, const Configuration& config,
-                  const formats::personnel::PersonRecord& person, const RecordImage& data,
+                  const formats::personnel::PersonRecord& person, const formats::RecordFile& data,
                   std::vector<std::string>& errors) {
   PersonJournal kept;
   try {

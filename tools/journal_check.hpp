@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "formats/personnel_file.hpp"
+#include "formats/record_file.hpp"
 #include "tools/installation_files.hpp"
-#include "tools/record_image.hpp"
 
 namespace tools {
 
 // Appends one text per fault to `errors`; `data` is the person's data file.
 void checkJournal(const Installation& installation, const Configuration& config,
-                  const formats::personnel::PersonRecord& person, const RecordImage& data,
+                  const formats::personnel::PersonRecord& person, const formats::RecordFile& data,
                   std::vector<std::string>& errors);
 
 // The activity table of the installation: damaged is an error, missing a

@@ -95,7 +95,7 @@ std::string header() {
 
 }  // namespace
 
-std::string journalCsv(const journal::Journal& kept, const RecordImage& data, int year,
+std::string journalCsv(const journal::Journal& kept, const formats::RecordFile& data, int year,
                        formats::config::WeightUnit unit) {
   std::string csv = header();
   for (int number = 1; number <= daysInYear(year); ++number) {

@@ -12,12 +12,12 @@
 
 #include "formats/config_file.hpp"
 #include "formats/journal_file.hpp"
-#include "tools/record_image.hpp"
+#include "formats/record_file.hpp"
 
 namespace tools {
 
 // `data` is the person's data file, `year` the year of its days.
-std::string journalCsv(const formats::journal::Journal& journal, const RecordImage& data, int year,
-                       formats::config::WeightUnit unit);
+std::string journalCsv(const formats::journal::Journal& journal, const formats::RecordFile& data,
+                       int year, formats::config::WeightUnit unit);
 
 }  // namespace tools

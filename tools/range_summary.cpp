@@ -36,7 +36,7 @@ std::array<SummaryRow, kItemCount - 1> summaryRows() {
   return rows;
 }
 
-person_data::FieldRecord recordOf(const RecordImage& data, int n) {
+person_data::FieldRecord recordOf(const formats::RecordFile& data, int n) {
   return person_data::FieldRecord::decode(data.record(static_cast<std::size_t>(n)));
 }
 
@@ -61,7 +61,7 @@ std::string tenthsText(std::int64_t sum, std::int64_t days) {
 
 }  // namespace
 
-std::string rangeSummaryCsv(const RecordImage& data, int fromDay, int toDay) {
+std::string rangeSummaryCsv(const formats::RecordFile& data, int fromDay, int toDay) {
   std::array<std::int64_t, kItemCount + 1> sums{};
   std::int64_t daysWithEntries = 0;
   analysis::DayValues rangeAverages{};

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "tools/record_image.hpp"
+#include "formats/record_file.hpp"
 
 namespace tools {
 
@@ -17,6 +17,6 @@ namespace tools {
 // Columns: item, days (that hold entries), average (over those days, to
 // one decimal, halves to even), range_average (over every day, whole, as
 // the program rounds), manual, rda. Days fromDay..toDay of the image.
-std::string rangeSummaryCsv(const RecordImage& data, int fromDay, int toDay);
+std::string rangeSummaryCsv(const formats::RecordFile& data, int fromDay, int toDay);
 
 }  // namespace tools

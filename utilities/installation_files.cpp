@@ -101,18 +101,18 @@ std::optional<DataFileImage> Nm2Cnf::readDataFileImage(std::string_view baseName
     menuMessage = "The data file " + path + " is missing";
     return std::nullopt;
   }
-  std::optional<platform::FileBytes> read = pc.readFile(path, kDataFileBytes);
+  std::optional<platform::FileBytes> read = pc.readFile(path, person_data::kDataFileBytes);
   if (!read) return std::nullopt;
-  if (read->size_bytes > kDataFileBytes) {
+  if (read->size_bytes > person_data::kDataFileBytes) {
     menuMessage = path + " cannot be used: it has more than 372 records";
     return std::nullopt;
   }
-  auto decoded = DataFileImage::decode(std::move(read->bytes));
-  if (const std::string* problem = std::get_if<std::string>(&decoded)) {
-    menuMessage = path + " cannot be used: " + *problem;
+  DataFileImage image(std::move(read->bytes));
+  if (const std::string problem = image.problem(); !problem.empty()) {
+    menuMessage = path + " cannot be used: " + problem;
     return std::nullopt;
   }
-  return std::get<DataFileImage>(std::move(decoded));
+  return image;
 }
 
 bool Nm2Cnf::writeUnderLock(const std::function<bool()>& write) {

@@ -20,12 +20,14 @@
 #include "common/secret_text.hpp"
 #include "common/section_menu.hpp"
 #include "formats/config_file.hpp"
+#include "formats/data_file_image.hpp"
 #include "formats/journal_file.hpp"
 #include "platform/pc.hpp"
-#include "utilities/data_file_image.hpp"
 #include "utilities/personnel_image.hpp"
 
 namespace utilities {
+
+using formats::person_data::DataFileImage;
 
 // The general-purpose file handle: the configuration at start, the
 // personnel file while a person is chosen.

@@ -1,11 +1,12 @@
 // Files held whole for a change: the configuration's four records, built
-// byte by byte, and a record file's records.
+// byte by byte, a record file's records, and a person's data file whole.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "formats/config_file.hpp"
+#include "formats/data_file_image.hpp"
 #include "formats/record_file.hpp"
 #include "tests/support/installation_fixture.hpp"
 
@@ -50,6 +51,98 @@ TEST(RecordFile, ReadsZerosPastTheEndAndGrowsToARecordPut) {
   file.keepRecords(1);
   EXPECT_EQ(file.bytes(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
   EXPECT_THROW(file.put(0, std::vector<std::uint8_t>{}), std::out_of_range);
+}
+
+namespace person_data = formats::person_data;
+
+// A data file of `records` records of 60 bytes, each byte its record's
+// number, with `versionText` in record 372 when the file reaches it.
+std::vector<std::uint8_t> dataFileBytes(std::size_t records, std::string_view versionText) {
+  std::vector<std::uint8_t> bytes;
+  for (std::size_t n = 1; n <= records; ++n)
+    bytes.insert(bytes.end(), 60, static_cast<std::uint8_t>(n));
+  if (records >= 372) {
+    const std::size_t at = 371 * 60;
+    std::fill_n(bytes.begin() + at, 16, ' ');
+    std::copy(versionText.begin(), versionText.end(), bytes.begin() + at);
+  }
+  return bytes;
+}
+
+struct DataFileCase {
+  std::string name;
+  std::vector<std::uint8_t> bytes;
+  std::string problem;
+};
+
+class DataFileProblems : public ::testing::TestWithParam<DataFileCase> {};
+
+TEST_P(DataFileProblems, NameWhyAFileCannotBeTakenWhole) {
+  EXPECT_EQ(person_data::DataFileImage(GetParam().bytes).problem(), GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DataFileProblems,
+    ::testing::Values(DataFileCase{"Whole", dataFileBytes(372, "VERSION 2.3A"), ""},
+                      DataFileCase{"WithAYear", dataFileBytes(372, "VERSION 2.3A1990"), ""},
+                      DataFileCase{"CutInARecord",
+                                   [] {
+                                     auto bytes = dataFileBytes(372, "VERSION 2.3A");
+                                     bytes.pop_back();
+                                     return bytes;
+                                   }(),
+                                   "its size is not whole records of 60 bytes"},
+                      DataFileCase{"OneRecordTooMany", dataFileBytes(373, "VERSION 2.3A"),
+                                   "it has more than 372 records"},
+                      DataFileCase{"AnotherVersion", dataFileBytes(372, "VERSION 1.0A"),
+                                   "it is of another version"},
+                      DataFileCase{"WithoutItsVersionRecord", dataFileBytes(371, ""),
+                                   "it is of another version"}),
+    [](const auto& p) { return p.param.name; });
+
+TEST(DataFileImage, APutLeavesEveryOtherByteAsItWasRead) {
+  // Records past 372 and the fields past 24 are nobody's: they stay.
+  const std::vector<std::uint8_t> read = dataFileBytes(380, "VERSION 2.3A");
+  person_data::DataFileImage image(read);
+  person_data::FieldRecord manual;
+  manual.field[1] = 2200;
+  image.setRecord(367, manual);
+  std::vector<std::uint8_t> expected = read;
+  std::fill_n(expected.begin() + 366 * 60, 60, 0);
+  expected[366 * 60] = 0x98;  // 2200, the low byte first
+  expected[366 * 60 + 1] = 0x08;
+  EXPECT_EQ(image.bytes(), expected);
+  EXPECT_EQ(image.record(5).field[1], 0x0505);
+}
+
+TEST(DataFileImage, ReadsZerosPastItsEndAndGrowsByZeroRecords) {
+  person_data::DataFileImage image(dataFileBytes(2, ""));
+  EXPECT_EQ(image.record(3).field[1], 0);
+  EXPECT_EQ(image.recordBytes(368), std::vector<std::uint8_t>(60, 0));
+  person_data::FieldRecord rda;
+  rda.field[24] = -1;
+  image.setRecord(371, rda);
+  ASSERT_EQ(image.sizeBytes(), 371u * 60);
+  EXPECT_EQ(image.record(2).field[30], 0x0202);
+  EXPECT_EQ(image.record(100).field[1], 0);
+  EXPECT_EQ(image.record(371).field[24], -1);
+}
+
+TEST(DataFileImage, ANewFileAndItsNextYear) {
+  person_data::DataFileImage image;
+  ASSERT_EQ(image.sizeBytes(), person_data::kDataFileBytes);
+  EXPECT_EQ(image.problem(), "");
+  EXPECT_EQ(image.version().year(), std::nullopt);
+  person_data::FieldRecord values;
+  values.field[4] = 1800;
+  image.setRecord(366, values);
+  image.setRecord(371, values);
+  const person_data::DataFileImage next = image.forNewYear(1991);
+  EXPECT_EQ(next.record(366).field[4], 0);
+  EXPECT_EQ(next.record(371).field[4], 1800);
+  EXPECT_EQ(next.version().year(), 1991);
+  EXPECT_EQ(next.version().versionText.substr(0, 12), "VERSION 2.3A");
+  EXPECT_EQ(image.version().year(), std::nullopt) << "the year before is left as it was";
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include "formats/journal_file.hpp"
 #include "formats/nutrient_amounts.hpp"
 #include "formats/person_data_file.hpp"
+#include "formats/record_file.hpp"
 #include "nutrition/day_record.hpp"
 #include "tool_fixture.hpp"
 #include "tools/csv.hpp"
 #include "tools/decimal_text.hpp"
-#include "tools/record_image.hpp"
 
 namespace tools_test {
 namespace {
@@ -69,7 +69,7 @@ class JournalTest : public ToolTest {
   // (day 10 had a weight of 179 recorded before; day 9 was imported).
   void writeDiary(const journal::Journal& j) {
     writeBytes(journalPath, journal::encodeJournal(j));
-    tools::RecordImage image(kDataRecord, fileBytes(data));
+    formats::RecordFile image(kDataRecord, fileBytes(data));
     person_data::FieldRecord before10;
     before10.field[3] = 179;
     for (const journal::Day& day : j.days) {
@@ -187,7 +187,7 @@ TEST_F(JournalTest, CheckPassesADiaryWhoseRecordsFollowTheirJournal) {
 }
 
 TEST_F(JournalTest, CheckFindsRecordsThatDifferFromTheirJournal) {
-  tools::RecordImage image(kDataRecord, fileBytes(data));
+  formats::RecordFile image(kDataRecord, fileBytes(data));
   auto day5 = dayRecord(5);
   day5.field[4] = 999;
   day5.field[2] = 1;
@@ -202,9 +202,9 @@ TEST_F(JournalTest, CheckFindsRecordsThatDifferFromTheirJournal) {
 
   writeDiary(sampleJournal());
   auto version = person_data::VersionRecord::decode(
-      tools::RecordImage(kDataRecord, fileBytes(data)).record(person_data::kVersionRecord));
+      formats::RecordFile(kDataRecord, fileBytes(data)).record(person_data::kVersionRecord));
   version.setYear(1991);
-  image = tools::RecordImage(kDataRecord, fileBytes(data));
+  image = formats::RecordFile(kDataRecord, fileBytes(data));
   image.put(person_data::kVersionRecord, version.encode());
   writeBytes(data, image.bytes());
   result = run({"check", dir.string()});
@@ -261,7 +261,7 @@ TEST_F(JournalTest, WithoutAJournalImportedDaysExportAsEnteredTotals) {
   EXPECT_EQ(result.out.find("rest"), std::string::npos);
 
   // A data file from before the year was recorded needs --year.
-  tools::RecordImage image(kDataRecord, fileBytes(data));
+  formats::RecordFile image(kDataRecord, fileBytes(data));
   image.put(person_data::kVersionRecord, person_data::VersionRecord{"VERSION 2.3A"}.encode());
   writeBytes(data, image.bytes());
   result = run({"journal", "export", dir.string(), "JSMITH"});
