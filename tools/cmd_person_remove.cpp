@@ -2,6 +2,7 @@
 // files kept in the archive directory of the people directory.
 #include <system_error>
 
+#include "formats/person_files.hpp"
 #include "formats/record_bytes.hpp"
 #include "tools/commands.hpp"
 #include "tools/host_files.hpp"
@@ -49,21 +50,6 @@ struct Removal {
   bool wasDefault = false;
 };
 
-// Files of the installation itself that can share a person's base name
-// when the people directory is the installation's: never moved.
-constexpr std::string_view kInstallationExtensions[] = {"EXE", "CNF", "LCK"};
-constexpr std::string_view kPersonnelBaseName = "DIETPRS";
-
-bool belongsToTheInstallation(std::string_view name) {
-  const std::size_t dot = name.find('.');
-  if (equalsIgnoringCase(name.substr(0, dot), kPersonnelBaseName)) return true;
-  if (dot == std::string_view::npos) return false;
-  for (const std::string_view extension : kInstallationExtensions) {
-    if (equalsIgnoringCase(name.substr(dot + 1), extension)) return true;
-  }
-  return false;
-}
-
 // The files of the person's base name in the people directory (any
 // extension, any case): the data file and the diary journal.
 std::vector<fs::path> filesOf(const fs::path& peopleDirectory, std::string_view baseName) {
@@ -73,8 +59,7 @@ std::vector<fs::path> filesOf(const fs::path& peopleDirectory, std::string_view 
   if (error) throw DataError("cannot list " + peopleDirectory.string() + ": " + error.message());
   for (const auto& entry : entries) {
     const std::string name = entry.path().filename().string();
-    if (name.empty() || name.front() == '.' || belongsToTheInstallation(name)) continue;
-    if (!equalsIgnoringCase(name.substr(0, name.find('.')), baseName)) continue;
+    if (name.empty() || name.front() == '.' || !personnel::isFileOfPerson(name, baseName)) continue;
     std::error_code kindError;
     if (fs::is_directory(entry.symlink_status(kindError))) continue;
     files.push_back(entry.path());

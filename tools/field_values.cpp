@@ -7,7 +7,6 @@
 namespace tools {
 namespace {
 constexpr std::size_t kNameWidth = 25;
-constexpr std::string_view kPersonnelBaseName = "DIETPRS";
 constexpr long long kFirstYear = 1000, kLastYear = 9999;
 
 [[noreturn]] void refuse(std::string_view optionName, std::string_view value,
@@ -23,7 +22,8 @@ std::string dataFileNameValue(std::string_view text, std::string_view optionName
            "a data file name is a plain DOS base name of 1-8 characters "
            "(no extension, no blanks, no \\ / : . * ?)");
   }
-  if (name == kPersonnelBaseName) refuse(optionName, name, "that is the personnel file's name");
+  if (name == formats::personnel::kPersonnelBaseName)
+    refuse(optionName, name, "that is the personnel file's name");
   return name;
 }
 

@@ -1,11 +1,11 @@
 // The files of the installation as the utilities read them whole before a
 // change, and the frame of every change: the installation's lock and the
 // family's error line.
-#include <algorithm>
 
 #include "common/dos_names.hpp"
 #include "common/write_errors.hpp"
 #include "formats/journal_file.hpp"
+#include "formats/person_files.hpp"
 #include "formats/version.hpp"
 #include "platform/number_form.hpp"
 #include "utilities/nm2_cnf.hpp"
@@ -20,19 +20,6 @@ constexpr std::size_t kConfigurationBytes =
     static_cast<std::size_t>(config::kRecordLength) * config::kRecordCount;
 constexpr std::string_view kAllFiles = "*.*";
 constexpr std::size_t kDateYearFrom = 6;
-
-// Files of the installation itself that can share a person's base name when
-// the people directory is the installation's own: never a person's.
-constexpr std::string_view kInstallationExtensions[] = {"EXE", "CNF", "LCK"};
-
-bool belongsToTheInstallation(std::string_view name) {
-  const std::size_t dot = name.find('.');
-  if (name.substr(0, dot) == common::kPersonnelBaseName) return true;
-  if (dot == std::string_view::npos) return false;
-  const std::string_view extension = name.substr(dot + 1);
-  return std::find(std::begin(kInstallationExtensions), std::end(kInstallationExtensions),
-                   extension) != std::end(kInstallationExtensions);
-}
 
 }  // namespace
 
@@ -58,7 +45,7 @@ std::optional<std::vector<std::string>> Nm2Cnf::filesOfPerson(std::string_view b
       pc.listFiles(common.peopleDir + std::string(kAllFiles));
   if (!names) return std::nullopt;
   std::erase_if(*names, [baseName](const std::string& name) {
-    return name.substr(0, name.find('.')) != baseName || belongsToTheInstallation(name);
+    return !formats::personnel::isFileOfPerson(name, baseName);
   });
   return names;
 }

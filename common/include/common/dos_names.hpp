@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "formats/personnel_file.hpp"
+
 namespace common {
 
 // The width of a directory field of the configuration.
 inline constexpr std::size_t kDirectoryWidth = 62;
-// The personnel file's base name, which no person's data file may take.
-inline constexpr std::string_view kPersonnelBaseName = "DIETPRS";
+using formats::personnel::kPersonnelBaseName;
 
 struct NameCheck {
   std::string name;     // the name as kept, when accepted

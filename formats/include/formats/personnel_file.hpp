@@ -16,6 +16,8 @@
 namespace formats::personnel {
 
 inline constexpr std::string_view kFileName = "DIETPRS.PRS";
+// Its base name, which no person's data file may take.
+inline constexpr std::string_view kPersonnelBaseName = "DIETPRS";
 inline constexpr int kRecordLength = 68;
 inline constexpr int kMaxRecords = 101;  // the header and 100 persons
 
