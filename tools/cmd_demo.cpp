@@ -4,7 +4,6 @@
 #include "formats/journal_file.hpp"
 #include "formats/password.hpp"
 #include "formats/version.hpp"
-#include "tools/activity_table_files.hpp"
 #include "tools/commands.hpp"
 #include "tools/demo_data.hpp"
 #include "tools/demo_diary.hpp"
@@ -13,7 +12,7 @@
 #include "tools/installation_files.hpp"
 #include "tools/journal_files.hpp"
 #include "tools/made_directories.hpp"
-#include "tools/starter_foods.hpp"
+#include "tools/shipped_files.hpp"
 #include "tools/tool_error.hpp"
 #include "tools/write_lock.hpp"
 
@@ -51,14 +50,11 @@ options:
 exit status: 0 written, 1 an error (nothing written), 2 a wrong command line.
 )";
 
-constexpr std::string_view kConfiguredStatus = "CONFIGURED";
-constexpr std::string_view kProtectionOn = "Y";
-
 Configuration demoConfiguration() {
   Configuration config;
   config.person.defaultPerson = std::string(demoPersons()[0].dataFile);
-  config.status = {std::string(kConfiguredStatus), std::string(formats::kVersionText),
-                   formats::storedPasswordForm(kDemoMasterPassword), std::string(kProtectionOn)};
+  config.status = formats::config::StatusRecord::configured(
+      formats::storedPasswordForm(kDemoMasterPassword), true);
   config.food.directory = std::string(kDemoFoodDir);
   config.people.directory = std::string(kDemoPeopleDir);
   return config;
@@ -104,17 +100,13 @@ int runDemo(const Arguments& args, ToolEnvironment& env) {
       1,
       personnel::HeaderRecord{std::to_string(record), std::string(formats::kVersionText)}.encode());
   files.push_back({installation.placeForWriting(personnelDosPath(config)), people.bytes()});
-  for (auto& food : starterFoodWrites(installation, config, env.settings, env.err)) {
-    files.push_back({std::move(food.path), std::move(food.bytes)});
-  }
+  const ShippedFiles shipped = planShippedFiles(installation, config, env.settings, env.err, files);
   files.push_back({configPath, config.encode()});
-  const ActivityTablePlan activityTable = planActivityTable(installation, config, env.settings);
-  if (activityTable.bytes) files.push_back({activityTable.path, *activityTable.bytes});
   for (const auto& file : files) requireWritable(file.target, existing);
 
   writeHostFiles(files, {}, existing, env.writeFaults);
   made.keep();
-  if (!activityTable.bytes) reportActivityTable(activityTable, env.out);
+  if (!shipped.activityTable.bytes) reportActivityTable(shipped.activityTable, env.out);
   for (const auto& file : files) env.out << "wrote " << file.target.string() << '\n';
   env.out << "demo installation for " << year << ": start numo in "
           << installation.directory().string()

@@ -4,14 +4,12 @@
 #include <system_error>
 
 #include "formats/password.hpp"
-#include "formats/version.hpp"
-#include "tools/activity_table_files.hpp"
 #include "tools/commands.hpp"
 #include "tools/field_values.hpp"
 #include "tools/host_files.hpp"
 #include "tools/installation_files.hpp"
 #include "tools/made_directories.hpp"
-#include "tools/starter_foods.hpp"
+#include "tools/shipped_files.hpp"
 #include "tools/tool_error.hpp"
 #include "tools/write_lock.hpp"
 
@@ -47,10 +45,6 @@ Both files are written or neither, under the installation's lock
 
 exit status: 0 written, 1 an error (nothing written), 2 a wrong command line.
 )";
-
-constexpr std::string_view kConfiguredStatus = "CONFIGURED";
-constexpr std::string_view kProtectionOn = "Y";
-constexpr std::string_view kProtectionOff = "N";
 
 // The master password's stored form: asked for when protection is on.
 std::string masterPasswordOf(bool protection, PasswordReader& passwords) {
@@ -88,9 +82,8 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
   config.people.directory = peopleDir;
   config.food.directory = foodDir;
   config.person.defaultPerson = defaultPerson;
-  config.status = {std::string(kConfiguredStatus), std::string(formats::kVersionText),
-                   masterPasswordOf(protection, env.passwords),
-                   std::string(protection ? kProtectionOn : kProtectionOff)};
+  config.status = formats::config::StatusRecord::configured(
+      masterPasswordOf(protection, env.passwords), protection);
 
   // Directories made on the way go again when the command fails.
   MadeDirectories made;
@@ -104,24 +97,17 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
   const auto personnelPath = installation.placeForWriting(personnelDosPath(config));
   requireWritable(personnelPath, existing);
 
-  const auto foodWrites = starterFoodWrites(installation, config, env.settings, env.err);
-
   std::vector<PlannedWrite> files{{personnelPath, emptyPersonnelImage().bytes()}};
-  for (const auto& food : foodWrites) {
-    requireWritable(food.path, Existing::Refuse);
-    files.push_back({food.path, food.bytes});
-  }
-  const ActivityTablePlan activityTable = planActivityTable(installation, config, env.settings);
-  if (activityTable.bytes) files.push_back({activityTable.path, *activityTable.bytes});
+  const ShippedFiles shipped = planShippedFiles(installation, config, env.settings, env.err, files);
   files.push_back({configPath, config.encode()});
   writeHostFiles(files, {}, existing, env.writeFaults);
   made.keep();
-  reportActivityTable(activityTable, env.out);
+  reportActivityTable(shipped.activityTable, env.out);
   env.out << "wrote " << configPath.string() << "\nwrote " << personnelPath.string()
           << " (no persons yet: add them with 'nm2-data person add')\n";
-  if (!foodWrites.empty()) {
-    env.out << "wrote " << foodWrites.size() << " starter food files into "
-            << foodWrites.front().path.parent_path().string() << '\n';
+  if (shipped.foodFiles > 0) {
+    env.out << "wrote " << shipped.foodFiles << " starter food files into "
+            << shipped.foodDirectory.string() << '\n';
   }
   return kExitOk;
 }

@@ -28,8 +28,6 @@ constexpr int kHintColumn = 24;
 constexpr int kDefaultHintColumn = 28;
 constexpr int kQuestionRow = 18;
 constexpr int kMadeRow = 17;
-constexpr std::string_view kConfiguredStatus = "CONFIGURED";
-constexpr std::string_view kProtectionOff = "N";
 
 enum Field : std::size_t { kPeople, kFood, kWeight, kHeight, kWeekday, kDefault };
 
@@ -149,8 +147,7 @@ void Nm2Cnf::initializeConfiguration() {
     // The master password and the protection of the configuration there
     // stay as they are.
     config::ConfigurationFile file;
-    file.status = {std::string(kConfiguredStatus), std::string(formats::kVersionText),
-                   formats::storedPasswordForm(""), std::string(kProtectionOff)};
+    file.status = config::StatusRecord::configured(formats::storedPasswordForm(""), false);
     if (configurationUsable()) {
       const std::optional<config::ConfigurationFile> there = readConfigurationFile();
       if (!there) return false;

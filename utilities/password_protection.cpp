@@ -9,8 +9,6 @@ namespace {
 constexpr int kStateRow = 5;
 constexpr int kQuestionRow = 7;
 constexpr int kNoMasterRow = 5;
-constexpr std::string_view kProtectionOn = "Y";
-constexpr std::string_view kProtectionOff = "N";
 }  // namespace
 
 void Nm2Cnf::passwordProtection() {
@@ -28,7 +26,7 @@ void Nm2Cnf::passwordProtection() {
       return;
     }
     if (changeConfiguration([](formats::config::ConfigurationFile& file) {
-          file.status.passwordProtection = std::string(kProtectionOff);
+          file.status.passwordProtection = std::string(formats::config::kProtectionOff);
           return true;
         })) {
       menuMessage = "Password protection is off: nobody is asked for a password";
@@ -48,7 +46,7 @@ void Nm2Cnf::passwordProtection() {
   }
   if (changeConfiguration([&](formats::config::ConfigurationFile& file) {
         if (noMaster) file.status.masterPassword = master.text;
-        file.status.passwordProtection = std::string(kProtectionOn);
+        file.status.passwordProtection = std::string(formats::config::kProtectionOn);
         return true;
       })) {
     menuMessage = "Password protection is on: each person is asked for a password";

@@ -1,6 +1,9 @@
 #include "formats/config_file.hpp"
 
 #include <algorithm>
+#include <utility>
+
+#include "formats/version.hpp"
 
 namespace formats::config {
 namespace {
@@ -61,6 +64,11 @@ Bytes DefaultPersonRecord::encode() const {
 StatusRecord StatusRecord::decode(RecordView record) {
   return {textField(record, kFieldA), textField(record, kFieldB), textField(record, kFieldC),
           textField(record, kFieldD)};
+}
+
+StatusRecord StatusRecord::configured(std::string storedMasterPassword, bool protection) {
+  return {std::string(kConfigured), std::string(kVersionText), std::move(storedMasterPassword),
+          std::string(protection ? kProtectionOn : kProtectionOff)};
 }
 
 Bytes StatusRecord::encode() const {

@@ -26,6 +26,10 @@ inline constexpr int kStatusRecord = 2;
 inline constexpr int kFoodDirRecord = 3;
 inline constexpr int kPeopleDirRecord = 4;
 inline constexpr std::string_view kNotConfigured = "NOT CONFIGURED";
+inline constexpr std::string_view kConfigured = "CONFIGURED";
+// Password protection as the status record keeps it.
+inline constexpr std::string_view kProtectionOn = "Y";
+inline constexpr std::string_view kProtectionOff = "N";
 
 using Bytes = std::array<std::uint8_t, kRecordLength>;
 
@@ -65,6 +69,9 @@ struct StatusRecord {
   std::string passwordProtection;  // bytes 58-65, as stored
   static StatusRecord decode(RecordView record);
   Bytes encode() const;
+  // The status of an installation configured by our version, with the
+  // master password in its stored form.
+  static StatusRecord configured(std::string storedMasterPassword, bool protection);
 };
 
 // Records 3 and 4 viewed as one 62-byte text.
