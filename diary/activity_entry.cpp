@@ -2,11 +2,11 @@
 // picked from the list (the compendium's and the person's own, to which a
 // new one can be added), then its minutes; each is added to the day at
 // once, and the item goes on with the next activity until Escape.
+#include "common/quiet_errors.hpp"
 #include "diary/activity_files.hpp"
 #include "diary/entry_refusals.hpp"
 #include "diary/entry_texts.hpp"
 #include "diary/nm2_din.hpp"
-#include "diary/quiet_errors.hpp"
 #include "diary/typed_number.hpp"
 #include "nutrition/day_shares.hpp"
 
@@ -55,7 +55,7 @@ void Nm2Din::addActivities() {
 }
 
 std::vector<activities::Activity> Nm2Din::readActivities(std::string& message) {
-  const QuietErrors errors(common);
+  const common::QuietErrors errors(common);
   const std::string path = activityTablePath(common.peopleDir);
   const ActivitiesRead read = readActivityTable(pc, path);
   if (!read.table) {

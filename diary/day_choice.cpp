@@ -3,8 +3,8 @@
 // of another year than the data file's is refused, with the way to start a
 // new year.
 #include "common/calendar.hpp"
+#include "common/quiet_errors.hpp"
 #include "diary/nm2_din.hpp"
-#include "diary/quiet_errors.hpp"
 
 namespace diary {
 namespace {
@@ -20,7 +20,7 @@ void Nm2Din::changeDate() {
   place.year = chosen.date.year;
   FilesRead read;
   {
-    const QuietErrors errors(common);
+    const common::QuietErrors errors(common);
     read = readPersonFiles(pc, place.paths, journalCache);
   }
   // Files that cannot be read are named on the menu for any date.

@@ -1,7 +1,7 @@
 // The day worked on as the disk holds it, read without the lock for what
 // the screens show; and the check an item makes before it changes the day.
+#include "common/quiet_errors.hpp"
 #include "diary/nm2_din.hpp"
-#include "diary/quiet_errors.hpp"
 
 namespace diary {
 
@@ -10,7 +10,7 @@ DayReading Nm2Din::readDay() {
   DayReading reading;
   FilesRead read;
   {
-    const QuietErrors errors(common);
+    const common::QuietErrors errors(common);
     read = readPersonFiles(pc, place.paths, journalCache);
     if (errors.failed()) {
       reading.problem =

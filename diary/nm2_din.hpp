@@ -27,7 +27,6 @@
 #include "formats/food_file.hpp"
 #include "formats/journal_file.hpp"
 #include "nutrition/food_catalogue.hpp"
-#include "nutrition/food_search.hpp"
 #include "platform/pc.hpp"
 
 namespace diary {
@@ -125,13 +124,11 @@ class Nm2Din {
   void drawDayTotals(const DayReading& reading);
 
   // ---- Foods ----
-  // The food chosen from what matches `typed` across all food files, or,
-  // with nothing typed, from a food file; nothing when the person went back
-  // (`message` then says why, when nothing matched).
+  // The food chosen on the common search screen, which starts with what
+  // was typed, or, with nothing typed, from a food file; nothing when the
+  // person went back.
   std::optional<formats::food::Food> chooseFood(const nutrition::FoodCatalogue& catalogue,
-                                                nutrition::FoodSearch& search,
-                                                const std::string& typed, std::string& message);
-  std::optional<formats::food::Food> chooseFoodFromFiles(const nutrition::FoodCatalogue& catalogue);
+                                                std::string typed);
   // Asks the amount of `food` and adds it to the day; returns what was
   // added, in words, or nothing when the person went back.
   std::string addFoodAmount(const formats::food::Food& food);
@@ -181,8 +178,8 @@ class Nm2Din {
   // One of the keys of `answers` (a-z taken as A-Z), or Enter; Escape and
   // Ctrl-C as everywhere.
   std::string askKey(std::string_view answers);
-  // A choice from a list under `heading` (list picker): the entry (1 to
-  // names.size()), or nothing when the list is left.
+  // A choice from a list under `heading` (the common list choice): the
+  // entry (1 to names.size()), or nothing when the list is left.
   std::optional<int> chooseFromList(std::string_view heading, std::string_view subheading,
                                     const std::vector<std::string>& names);
 };

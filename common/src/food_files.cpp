@@ -4,8 +4,8 @@
 #include "common/food_files.hpp"
 
 #include <algorithm>
-#include <utility>
 
+#include "common/quiet_errors.hpp"
 #include "formats/food_file.hpp"
 #include "platform/dos_error.hpp"
 
@@ -19,32 +19,10 @@ constexpr char kDosSeparator = '\\';
 constexpr char kPrintableReplacement = '?';
 constexpr unsigned char kDelete = 0x7F;
 
-// While it lives, a failed operation answers Next and its error is kept;
-// the module's file trap is put back however the reading is left.
-class KeptError {
- public:
-  explicit KeptError(CommonModule& module) : module_(module) {
-    module_.pc.onError([this](int errorCode) {
-      if (error_ == 0) error_ = errorCode;
-      return platform::ErrorAction::Next;
-    });
-  }
-  ~KeptError() { module_.selectFileTrap(); }
-  KeptError(const KeptError&) = delete;
-  KeptError& operator=(const KeptError&) = delete;
-
-  // The first error since the last call, and none from then on.
-  int take() { return std::exchange(error_, 0); }
-
- private:
-  CommonModule& module_;
-  int error_ = 0;
-};
-
 enum class FileFound { Absent, Taken, Skipped, DirectoryMissing };
 
 // Reads one food file into the catalogue.
-FileFound readOne(CommonModule& module, KeptError& kept, nutrition::FoodCatalogue& catalogue,
+FileFound readOne(CommonModule& module, QuietErrors& kept, nutrition::FoodCatalogue& catalogue,
                   int fileNumber) {
   platform::Pc& pc = module.pc;
   const std::string path = foodFilePath(module, fileNumber);
@@ -65,9 +43,7 @@ FileFound readOne(CommonModule& module, KeptError& kept, nutrition::FoodCatalogu
         catalogue.skipFile(fileNumber, food::FileProblem::NotAFile, "not a plain file");
         return FileFound::Skipped;
       default:
-        catalogue.skipFile(
-            fileNumber, food::FileProblem::Unreadable,
-            "Error " + std::to_string(error) + ": " + std::string(dos_error::text(error)));
+        catalogue.skipFile(fileNumber, food::FileProblem::Unreadable, dosErrorText(error));
         return FileFound::Skipped;
     }
   }
@@ -96,7 +72,7 @@ std::string foodFilePath(const CommonModule& module, int fileNumber) {
 
 nutrition::FoodCatalogue readFoodFiles(CommonModule& module) {
   nutrition::FoodCatalogue catalogue;
-  KeptError kept(module);
+  QuietErrors kept(module);
   for (int n = food::kFirstFileNumber; n <= food::kLastFileNumber; ++n) {
     if (readOne(module, kept, catalogue, n) == FileFound::DirectoryMissing) break;
   }
@@ -104,7 +80,7 @@ nutrition::FoodCatalogue readFoodFiles(CommonModule& module) {
 }
 
 void rereadFoodFile(CommonModule& module, nutrition::FoodCatalogue& catalogue, int fileNumber) {
-  KeptError kept(module);
+  QuietErrors kept(module);
   const FileFound found = readOne(module, kept, catalogue, fileNumber);
   if (found == FileFound::Absent || found == FileFound::DirectoryMissing) {
     catalogue.removeFile(fileNumber);

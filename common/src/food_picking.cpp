@@ -3,12 +3,11 @@
 #include "common/food_picking.hpp"
 
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "common/food_files.hpp"
-#include "common/key_codes.hpp"
 #include "common/letter_choices.hpp"
+#include "common/list_choice.hpp"
 #include "common/text_colours.hpp"
 #include "formats/food_file.hpp"
 
@@ -18,7 +17,6 @@ namespace {
 namespace food = formats::food;
 
 constexpr int kNumberRow = 5;
-constexpr int kNumberFieldLength = 4;
 constexpr int kHeadingRow = 4;
 constexpr int kHelpColumn = 42;
 constexpr int kHelpRow = 8;
@@ -88,30 +86,6 @@ void drawPickerScreen(CommonModule& module, std::string_view heading,
   }
 }
 
-// The list picker over `entries` until an entry is chosen (its number) or
-// the person gives up (0), as the person selection runs it.
-int pickEntry(CommonModule& module, const std::vector<std::string>& entries) {
-  const int count = static_cast<int>(entries.size());
-  for (;;) {
-    module.fieldMaxLength = kNumberFieldLength;
-    module.fieldStopWhenFull = 1;
-    module.fieldNumberMode = 0;
-    // The pending PgUp starts the picker on its first page.
-    module.lastTrappedKey = TrappedKey::PgUp;
-    double selection = 1;
-    std::string typed;
-    module.listPicker(OneBasedSpan<const std::string>(std::span(entries)), count, selection, typed);
-    module.selectFileTrap();
-    // F7 and F10 take the highlighted entry, which selection holds.
-    module.lastTrappedKey = TrappedKey::None;
-    if (key::isKey(typed, key::kEscape)) return 0;
-    if (selection == 0) return 0;  // "A", or a number beyond the list
-    // A negative number or a fraction: the list again.
-    if (selection < 1 || selection > count || selection != std::floor(selection)) continue;
-    return static_cast<int>(selection);
-  }
-}
-
 // Why file `fileNumber` may not be chosen, or nothing.
 std::string refusalOf(const nutrition::FoodCatalogue& catalogue, int fileNumber,
                       FileChoice choice) {
@@ -142,7 +116,7 @@ int pickFoodFile(CommonModule& module, const nutrition::FoodCatalogue& catalogue
   drawPickerScreen(module, heading, notes);
   if (!status.empty()) module.showStatus(status);
   for (;;) {
-    const int chosen = pickEntry(module, entries);
+    const int chosen = pickListEntry(module, entries);
     if (chosen == 0) return 0;
     const std::string refusal = refusalOf(catalogue, chosen, choice);
     if (refusal.empty()) return chosen;
@@ -162,7 +136,7 @@ std::optional<int> pickFoodInFile(CommonModule& module, const nutrition::FoodFil
   };
   drawPickerScreen(module, heading, notes);
   if (!status.empty()) module.showStatus(status);
-  const int chosen = pickEntry(module, entries);
+  const int chosen = pickListEntry(module, entries);
   if (chosen == 0) return std::nullopt;
   return chosen - 1;
 }
@@ -183,6 +157,12 @@ std::optional<nutrition::FoodPlace> pickFood(CommonModule& module,
     return findFoodByName(module, catalogue, heading, typed);
   }
   if (letter != 'F') return std::nullopt;
+  return pickFoodFromFiles(module, catalogue, heading);
+}
+
+std::optional<nutrition::FoodPlace> pickFoodFromFiles(CommonModule& module,
+                                                      const nutrition::FoodCatalogue& catalogue,
+                                                      std::string_view heading) {
   for (;;) {
     const int fileNumber = pickFoodFile(module, catalogue, heading, FileChoice::WithFoods);
     if (fileNumber == 0) return std::nullopt;

@@ -1,15 +1,18 @@
-// listPicker: the window, paging, the highlight, typed numbers and aborts.
+// listPicker: the window, paging, the highlight, typed numbers and aborts;
+// and the list choice that runs it until an entry is chosen.
 #include <gtest/gtest.h>
+
+#include "common/list_choice.hpp"
 
 #include "module_fixture.hpp"
 
 namespace common {
 namespace {
 
+using module_test::ModuleRun;
 using platform::KeyEvent;
 using platform::NamedKey;
 using platform::headless::Outcome;
-using module_test::ModuleRun;
 
 KeyEvent k(NamedKey key) {
   return platform::keyFor(key);
@@ -257,6 +260,53 @@ TEST(ListPicker, DeselectsTheErrorTrap) {
   });
   EXPECT_TRUE(trapBefore);
   EXPECT_FALSE(r.pc.errorTrapSet());
+}
+
+// The list choice over 20 entries with `keys`: the entry chosen, and
+// whether every key was taken (a choice asked again takes the keys after
+// the refused one).
+struct Chosen {
+  int entry = -1;
+  std::size_t keysLeft = 0;
+};
+
+Chosen choose(const std::vector<KeyEvent>& keys) {
+  ModuleRun r;
+  for (const KeyEvent& key : keys) r.backend.press(key);
+  const std::vector<std::string> names = namesFor(20);
+  Chosen chosen;
+  r.run([&] {
+    r.module.readKeyboardState();
+    r.module.chooseArrowPadMode();
+    r.module.setUpKeys();
+    chosen.entry = pickListEntry(r.module, names);
+  });
+  chosen.keysLeft = r.backend.keysLeft();
+  return chosen;
+}
+
+TEST(ListChoice, TakesAnEntryOrGivesUpAndAsksAgainForANumberItCannotTake) {
+  struct Case {
+    const char* what;
+    std::vector<KeyEvent> keys;
+    int entry;
+  };
+  const Case cases[] = {
+      {"a typed number", typing("7\r"), 7},
+      {"the highlighted entry", times(2, NamedKey::Down) + typing("\r"), 3},
+      {"F10 takes the highlighted entry", {k(NamedKey::Down), k(NamedKey::F10)}, 2},
+      {"Escape gives up", {k(NamedKey::Escape)}, 0},
+      {"A gives up", typing("a\r"), 0},
+      {"beyond the list: asked again", typing("21\r5\r"), 5},
+      {"a negative number: asked again", typing("-3\r4\r"), 4},
+      {"a fraction: asked again", typing("2.5\r6\r"), 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Chosen chosen = choose(c.keys);
+    EXPECT_EQ(chosen.entry, c.entry);
+    EXPECT_EQ(chosen.keysLeft, 0u);
+  }
 }
 
 }  // namespace

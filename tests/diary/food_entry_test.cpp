@@ -68,12 +68,24 @@ TEST_F(FoodEntry, PickedFromAFoodFile) {
   EXPECT_EQ(run.dayRecord(kToday).field[16], 1804);
 }
 
-TEST_F(FoodEntry, TheFileListShowsEachFilesTitle) {
+TEST_F(FoodEntry, TheFileListIsTheFamilysFoodFileList) {
   script(run.keys(), {"3", "\r"});
   run.run();
-  EXPECT_EQ(run.row(3), "The food files");
-  EXPECT_EQ(run.row(8), "  1   FOOD01.FDT  Breakfast (3)");
-  EXPECT_EQ(run.row(9), "  2   FOOD02.FDT  Soups and Sauces (2)");
+  EXPECT_EQ(run.row(4), "Put In Foods Eaten");
+  EXPECT_EQ(run.row(8).substr(0, 40), "  1   Breakfast (3)                     ");
+  EXPECT_EQ(run.row(9).substr(0, 40), "  2   Soups and Sauces (2)              ");
+  EXPECT_EQ(run.row(10).substr(0, 15), "  3   (no file)");
+}
+
+TEST_F(FoodEntry, AFileWithoutFoodsIsRefusedAndTheListAskedAgain) {
+  DiaryRun refused;
+  refused.installStandard();
+  script(refused.keys(), {"3", "\r", "3\r"});
+  refused.run();
+  EXPECT_EQ(refused.row(24), "There is no food file FOOD03.FDT");
+  script(run.keys(), {"3", "\r", "3\r", "1\r"});
+  run.run();
+  EXPECT_EQ(run.row(4), "Put In Foods Eaten: Breakfast");
 }
 
 TEST_F(FoodEntry, AFoodWithoutAServingsWeightIsTakenInServings) {
@@ -153,11 +165,16 @@ TEST_F(FoodEntry, ATotalThatDoesNotFitARecordIsRefused) {
   EXPECT_EQ(run.dayRecord(kToday).field[16], 3608);
 }
 
-TEST_F(FoodEntry, NothingFoundIsSaidAndEscapeLeavesNothingWritten) {
+TEST_F(FoodEntry, TheSearchStartsWithWhatWasTypedAndEscapeLeavesNothingWritten) {
   script(run.keys(), {"3", "zzz\r"});
   run.run();
-  EXPECT_EQ(run.message(), "No food matches \"zzz\"");
-  script(run.keys(), {"oat\r", NamedKey::Escape, NamedKey::Escape});
+  EXPECT_TRUE(run.screenShows("No food has that in its name")) << run.dump();
+  // Enter takes nothing when nothing matches; what is typed next narrows
+  // the matches of what was typed before.
+  script(run.keys(), {"\r", NamedKey::Escape, "oat\r"});
+  run.call([&] { run.din().addFoods(); });
+  EXPECT_TRUE(run.screenShows("1 food")) << run.dump();
+  script(run.keys(), {NamedKey::Escape, NamedKey::Escape});
   run.call([&] { run.din().addFoods(); });
   EXPECT_FALSE(std::filesystem::exists(run.directory() / "DIET" / "JOHN.JRN"));
 }

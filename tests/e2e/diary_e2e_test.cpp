@@ -269,7 +269,8 @@ class DiaryEndToEnd : public ::testing::Test {
 void putInFood(TmuxSession& tmux, const std::string& typed, const std::string& unit,
                const std::string& amount, const std::string& added) {
   ASSERT_TRUE(tmux.typeAndWaitFor(typed, typed)) << tmux.screenText();
-  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "Foods that match")) << tmux.screenText();
+  // The family's search screen, its matches following what was typed.
+  ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "Arrows move, Enter takes")) << tmux.screenText();
   ASSERT_TRUE(tmux.sendKeysAndWaitFor({"Enter"}, "In servings or in grams?")) << tmux.screenText();
   if (unit == "g") {
     ASSERT_TRUE(tmux.typeAndWaitFor("g", "Grams eaten:")) << tmux.screenText();

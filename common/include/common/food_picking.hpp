@@ -43,9 +43,15 @@ std::optional<nutrition::FoodPlace> findFoodByName(CommonModule& module,
                                                    const nutrition::FoodCatalogue& catalogue,
                                                    std::string_view heading, std::string& typed);
 
+// A food file with foods, then a food of it; ESC in the file's food list
+// goes back to the file list. Nullopt when the person gave up.
+std::optional<nutrition::FoodPlace> pickFoodFromFiles(CommonModule& module,
+                                                      const nutrition::FoodCatalogue& catalogue,
+                                                      std::string_view heading);
+
 // Asks whether to pick the food from a file (F) or by its name (N), then
-// picks it either way (ESC in a file's food list goes back to the file
-// list); nullopt when the person gave up.
+// picks it either way (pickFoodFromFiles, or findFoodByName); nullopt when
+// the person gave up.
 std::optional<nutrition::FoodPlace> pickFood(CommonModule& module,
                                              const nutrition::FoodCatalogue& catalogue,
                                              std::string_view heading);
