@@ -10,12 +10,10 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/common_module.hpp"
 #include "diary/nm2_din.hpp"
 #include "formats/activity_table.hpp"
 #include "formats/food_file.hpp"
@@ -25,8 +23,7 @@
 #include "platform/pc.hpp"
 #include "tests/support/installation_fixture.hpp"
 #include "tests/support/key_script.hpp"
-#include "tests/support/screen_reading.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/section_run.hpp"
 
 namespace din_test {
 
@@ -145,25 +142,17 @@ class HookedBackend : public platform::headless::HeadlessBackend {
 
 // One run of NM2-DIN in a temporary installation: the current directory,
 // with the people directory DIET and the food directory FOOD below it.
-class DiaryRun {
+class DiaryRun : public test_support::SectionRun<diary::Nm2Din, HookedBackend> {
  public:
-  explicit DiaryRun(platform::headless::Options options = {}) : backend_(options) {}
-
-  const fs::path& directory() const { return current_.path(); }
-  HookedBackend& keys() { return backend_; }
-  HookedBackend& backend() { return backend_; }
+  using SectionRun::SectionRun;
 
   // The standard installation: John (the default person, no password
   // protection) and Mary, each with a data file of 1990; the foods and
   // the activities above; NUMO installed.
   void installStandard(const test_support::Configuration& config = {}) {
-    test_support::installProgram(programs_.path(), "numo");
+    installNumo();
     write("NM2-FIG.CNF", test_support::configurationBytes(config));
-    write("DIET/DIETPRS.PRS",
-          test_support::personnelBytes(
-              "3", test_support::kCurrentVersion,
-              {{"John", "Smith", std::string(test_support::kStoredSecret), "JOHN"},
-               {"Mary", "Jones", std::string(test_support::kStoredBlanks), "MARY"}}));
+    write("DIET/DIETPRS.PRS", test_support::standardPersonnelBytes());
     writeData("JOHN", johnsData());
     DataFile marys;
     marys.version("VERSION 2.3A1990");
@@ -171,54 +160,28 @@ class DiaryRun {
     const auto files = standardFoodFiles();
     for (std::size_t n = 0; n < files.size(); ++n) writeFoodFile(static_cast<int>(n + 1), files[n]);
     const auto table = formats::activities::encodeActivityTable(standardActivities());
-    current_.write("DIET/ACTIVITY.TBL", table);
+    dir().write("DIET/ACTIVITY.TBL", table);
   }
-  void write(std::string_view relativePath, std::string_view bytes) {
-    current_.write(relativePath, bytes);
-  }
-  void writeData(std::string_view baseName, const DataFile& data) {
+  void writeData(std::string_view baseName, const DataFile& data) const {
     write("DIET/" + std::string(baseName) + ".PRS", data.bytes());
   }
-  void writeJournal(std::string_view baseName, const journal::Journal& kept) {
-    current_.write("DIET/" + std::string(baseName) + ".JRN", journal::encodeJournal(kept));
+  void writeJournal(std::string_view baseName, const journal::Journal& kept) const {
+    dir().write("DIET/" + std::string(baseName) + ".JRN", journal::encodeJournal(kept));
   }
-  void writeFoodFile(int number, const formats::food::FoodFile& file) {
-    current_.write("FOOD/" + formats::food::fileName(number), formats::food::encodeFoodFile(file));
-  }
-
-  // Starts NM2-DIN; the state object stays for inspection afterwards.
-  Outcome run() {
-    return call([this] { program_->run(); });
-  }
-  // Runs one routine of the program on the state the last run left.
-  Outcome call(const std::function<void()>& routine) {
-    if (!pc_) {
-      pc_ = std::make_unique<platform::Pc>(
-          backend_, platform::headless::settingsFor(directory(), programs_.path()));
-      common_ = std::make_unique<common::CommonModule>(*pc_, common::ProgramKind::Analysis);
-      program_ = std::make_unique<diary::Nm2Din>(*common_);
-    }
-    return platform::headless::run(*pc_, [&](platform::Pc&) { routine(); });
+  void writeFoodFile(int number, const formats::food::FoodFile& file) const {
+    dir().write("FOOD/" + formats::food::fileName(number), formats::food::encodeFoodFile(file));
   }
 
-  diary::Nm2Din& din() { return *program_; }
-  common::CommonModule& common() { return *common_; }
-  platform::Pc& pc() { return *pc_; }
-  const platform::TextScreen& screen() const { return pc_->textScreen(); }
+  diary::Nm2Din& din() { return program(); }
 
-  std::string row(int row) const { return test_support::rowText(screen(), row); }
-  bool screenShows(std::string_view part) const {
-    return test_support::findText(screen(), part).has_value();
-  }
   // Rows 23 and 24, the message rows of an item screen, joined by a blank.
   std::string message() const {
     const std::string first = row(23);
     return first.empty() ? row(24) : first + " " + row(24);
   }
-  std::string dump() const { return test_support::screenDump(screen()); }
 
   // The files as they are on the disk now.
-  std::string fileBytes(std::string_view relativePath) const { return current_.read(relativePath); }
+  std::string fileBytes(std::string_view relativePath) const { return read(relativePath); }
   journal::Journal journalOf(std::string_view baseName = "JOHN") const {
     const std::string bytes = fileBytes("DIET/" + std::string(baseName) + ".JRN");
     return journal::decodeJournal(
@@ -235,14 +198,6 @@ class DiaryRun {
     return formats::activities::decodeActivityTable(
         {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
   }
-
- private:
-  test_support::TempDir current_;
-  test_support::TempDir programs_;
-  HookedBackend backend_;
-  std::unique_ptr<platform::Pc> pc_;
-  std::unique_ptr<common::CommonModule> common_;
-  std::unique_ptr<diary::Nm2Din> program_;
 };
 
 // The keys from the menu that put in the first food that `typed` finds (a

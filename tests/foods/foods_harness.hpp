@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/common_module.hpp"
 #include "foods/nm2_fod.hpp"
 #include "formats/food_file.hpp"
 #include "platform/headless/headless_backend.hpp"
@@ -23,7 +22,7 @@
 #include "tests/support/installation_fixture.hpp"
 #include "tests/support/key_script.hpp"
 #include "tests/support/screen_reading.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/section_run.hpp"
 
 namespace fod_test {
 
@@ -111,27 +110,25 @@ class WhenShown : public platform::TextScreenObserver {
   bool fired_ = false;
 };
 
-class FoodsRun {
+// One run of NM2-FOD in a temporary installation: the configuration with
+// the food directory FOOD below the current directory, NUMO installed.
+class FoodsRun : public test_support::SectionRun<foods::Nm2Fod> {
  public:
-  // The configuration (food directory C:\FOOD\) and NUMO installed.
   FoodsRun() {
-    test_support::installProgram(programs_.path(), "numo");
-    current_.write("NM2-FIG.CNF", test_support::configurationBytes());
-    current_.makeDirectory("FOOD");
+    installNumo();
+    write("NM2-FIG.CNF", test_support::configurationBytes());
+    dir().makeDirectory("FOOD");
   }
+  // The observers go before the PC that tells them.
   ~FoodsRun() {
-    if (pc_) {
-      for (const auto& observer : observers_) pc_->removeTextObserver(*observer);
-    }
+    for (const auto& observer : observers_) pc().removeTextObserver(*observer);
   }
   FoodsRun(const FoodsRun&) = delete;
   FoodsRun& operator=(const FoodsRun&) = delete;
 
-  const fs::path& directory() const { return current_.path(); }
   fs::path foodDirectory() const { return directory() / "FOOD"; }
   fs::path foodPath(int fileNumber) const { return foodDirectory() / food::fileName(fileNumber); }
-  platform::headless::HeadlessBackend& keys() { return backend_; }
-  void script(const std::vector<Key>& keys) { test_support::script(backend_, keys); }
+  void script(const std::vector<Key>& keys) { test_support::script(backend(), keys); }
 
   // Files 1-3 of the standard foods.
   void installStandardFoods() const {
@@ -140,21 +137,21 @@ class FoodsRun {
     writeFoodFile(3, recipesFile());
   }
   void writeFoodFile(int fileNumber, const food::FoodFile& file) const {
-    current_.write("FOOD/" + food::fileName(fileNumber), food::encodeFoodFile(file));
+    dir().write("FOOD/" + food::fileName(fileNumber), food::encodeFoodFile(file));
   }
   // The bytes of a food file (or anything else) put in the food directory.
   void writeFoodBytes(std::string_view name, std::string_view bytes) const {
-    current_.write("FOOD/" + std::string(name), bytes);
+    write("FOOD/" + std::string(name), bytes);
   }
   // The file as it is on the disk, read through the format.
   std::optional<food::FoodFile> readFoodFile(int fileNumber) const {
-    const std::string bytes = current_.read("FOOD/" + food::fileName(fileNumber));
+    const std::string bytes = read("FOOD/" + food::fileName(fileNumber));
     if (bytes.empty()) return std::nullopt;
     const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
     return food::decodeFoodFile(data).file;
   }
   std::string fileBytes(const fs::path& path) const {
-    return current_.read(fs::relative(path, directory()).string());
+    return read(fs::relative(path, directory()).string());
   }
   // Every byte of the food directory's files, for "nothing changed".
   std::string foodDirectoryBytes() const {
@@ -166,9 +163,7 @@ class FoodsRun {
     std::sort(paths.begin(), paths.end());
     for (const auto& path : paths) {
       all += fs::relative(path, directory()).string() + "\n";
-      if (fs::is_regular_file(path)) {
-        all += current_.read(fs::relative(path, directory()).string());
-      }
+      if (fs::is_regular_file(path)) all += read(fs::relative(path, directory()).string());
     }
     return all;
   }
@@ -184,10 +179,6 @@ class FoodsRun {
     return std::nullopt;
   }
 
-  // Starts NM2-FOD; the state object stays for inspection afterwards.
-  Outcome run() {
-    return call([this] { program_->run(); });
-  }
   // `action` runs when the screen first shows `text` (during the next run).
   void whenShown(std::string text, std::function<void()> action) {
     observe(std::move(text), std::move(action), true);
@@ -201,47 +192,18 @@ class FoodsRun {
     return remembered;
   }
 
-  foods::Nm2Fod& fod() { return *program_; }
-  common::CommonModule& common() { return *common_; }
-  platform::Pc& pc() { return *pc_; }
-  const platform::TextScreen& screen() const { return pc_->textScreen(); }
-  std::string row(int r) const { return test_support::rowText(screen(), r); }
-  bool screenShows(std::string_view part) const {
-    return test_support::findText(screen(), part).has_value();
-  }
-  std::string dump() const { return test_support::screenDump(screen()); }
-  ::testing::AssertionResult hasColors(int r, int column, int length,
-                                       test_support::Colors colors) const {
-    return test_support::hasColors(screen(), r, column, length, colors);
-  }
+  foods::Nm2Fod& fod() { return program(); }
   bool showsMenu() const { return row(4) == "              FOOD SECTION"; }
 
  private:
   void observe(std::string text, std::function<void()> action, bool once) {
-    ensureMade();
+    ensureStarted();
     observers_.push_back(
-        std::make_unique<WhenShown>(*pc_, std::move(text), std::move(action), once));
-    pc_->addTextObserver(*observers_.back());
-  }
-  Outcome call(const std::function<void()>& routine) {
-    ensureMade();
-    return platform::headless::run(*pc_, [&](platform::Pc&) { routine(); });
-  }
-  void ensureMade() {
-    if (pc_) return;
-    pc_ = std::make_unique<platform::Pc>(
-        backend_, platform::headless::settingsFor(directory(), programs_.path()));
-    common_ = std::make_unique<common::CommonModule>(*pc_, common::ProgramKind::Analysis);
-    program_ = std::make_unique<foods::Nm2Fod>(*common_);
+        std::make_unique<WhenShown>(pc(), std::move(text), std::move(action), once));
+    pc().addTextObserver(*observers_.back());
   }
 
-  test_support::TempDir current_;
-  test_support::TempDir programs_;
-  platform::headless::HeadlessBackend backend_;
   std::vector<std::unique_ptr<WhenShown>> observers_;
-  std::unique_ptr<platform::Pc> pc_;
-  std::unique_ptr<common::CommonModule> common_;
-  std::unique_ptr<foods::Nm2Fod> program_;
 };
 
 }  // namespace fod_test

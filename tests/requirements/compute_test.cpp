@@ -52,7 +52,7 @@ std::string formRow(std::string label, std::string_view value, std::string_view 
 }
 
 bool fieldIsActive(const RequirementsRun& run, int row) {
-  return run.coloured(row, kFieldColumn, 6, {4, 6});
+  return run.hasColors(row, kFieldColumn, 6, {4, 6});
 }
 
 struct PersonCase {

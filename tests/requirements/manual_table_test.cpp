@@ -55,7 +55,7 @@ std::string tableRow(const std::string& left, const std::string& right) {
 }
 
 bool fieldIsActive(const RequirementsRun& run, int row, int column = kFieldColumn) {
-  return run.coloured(row, column, 6, {4, 6});
+  return run.hasColors(row, column, 6, {4, 6});
 }
 
 TEST(ManualTable, ShowsTheRdaBesideTheManualValuesInTwoColumns) {

@@ -28,7 +28,7 @@ TEST(RequirementsMenu, ShowsTheSectionWithThePersonWorked) {
   run.install();
   EXPECT_EQ(run.run().kind, Kind::OutOfKeys);
   EXPECT_EQ(run.row(1), std::string(14, ' ') + "NUMOLOG VERSION 2.3A");
-  EXPECT_TRUE(run.coloured(1, 15, 20, {7, 1}));
+  EXPECT_TRUE(run.hasColors(1, 15, 20, {7, 1}));
   EXPECT_TRUE(run.showsMenu()) << run.dump();
   EXPECT_EQ(run.row(kPersonRow), " You are now working file on John Smith");
   EXPECT_EQ(run.row(7), "What do you want to do?");
@@ -36,7 +36,7 @@ TEST(RequirementsMenu, ShowsTheSectionWithThePersonWorked) {
   EXPECT_EQ(run.row(9), "   2 -  Compute Your Daily Requirements");
   EXPECT_EQ(run.row(10), "   3 -  Change Your Manual Requirements");
   EXPECT_EQ(run.row(11), "   4 -  Return to Main Menu");
-  EXPECT_TRUE(run.coloured(9, 4, 1, {2, 0})) << "the hot-key digit is green";
+  EXPECT_TRUE(run.hasColors(9, 4, 1, {2, 0})) << "the hot-key digit is green";
 }
 
 TEST(RequirementsMenu, SaysWhatThePersonsRequirementsAre) {
@@ -80,7 +80,7 @@ TEST(RequirementsMenu, WithNobodyWorkedItems2And3AreRefusedWithTheReason) {
     run.run();
     EXPECT_TRUE(run.showsMenu()) << run.dump();
     EXPECT_EQ(run.row(kPersonRow), " You are now working file on NO ONE SELECTED");
-    EXPECT_TRUE(run.coloured(kPersonRow, 30, 15, {4, 0})) << "the name is red";
+    EXPECT_TRUE(run.hasColors(kPersonRow, 30, 15, {4, 0})) << "the name is red";
     EXPECT_EQ(run.row(kStatusRow), "Nobody is being worked: take a person with item 1 first");
     EXPECT_EQ(run.row(kRdaStateRow), "");
   }
@@ -134,7 +134,7 @@ TEST(RequirementsMenu, TheLastItemReturnsToNumo) {
   const Outcome outcome = run.run();
   EXPECT_EQ(outcome.kind, Kind::Started);
   EXPECT_EQ(outcome.startedProgram, "NUMO");
-  EXPECT_TRUE(run.shows("Returning to NUMO Central Menu"));
+  EXPECT_TRUE(run.screenShows("Returning to NUMO Central Menu"));
 }
 
 TEST(RequirementsMenu, WithoutACurrentConfigurationItGoesBackToNumo) {

@@ -9,19 +9,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/common_module.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
 #include "requirements/nm2_req.hpp"
 #include "tests/support/installation_fixture.hpp"
 #include "tests/support/key_script.hpp"
-#include "tests/support/screen_reading.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/section_run.hpp"
 
 namespace req_test {
 
@@ -92,74 +89,29 @@ struct InstallationSetup {
 
 // One run of NM2-REQ in a temporary installation: the current directory
 // (with the people directory DIET below it) and the installed programs.
-class RequirementsRun {
+class RequirementsRun : public test_support::SectionRun<requirements::Nm2Req, SteppingBackend> {
  public:
-  explicit RequirementsRun(platform::headless::Options options = {}) : backend_(options) {}
-
-  const fs::path& directory() const { return current_.path(); }
-  SteppingBackend& keys() { return backend_; }
+  using SectionRun::SectionRun;
 
   void install(const InstallationSetup& setup = {}, const DataFile& johnsData = DataFile()) {
-    test_support::installProgram(programs_.path(), "numo");
+    installNumo();
     Configuration config;
     config.note = std::string(setup.units);
     config.passwordProtection = setup.protection ? "Y" : "N";
     write("NM2-FIG.CNF", test_support::configurationBytes(config));
-    const std::string secret = setup.protection ? test_support::storedPasswordOf("SECRET")
-                                                : std::string(test_support::kStoredBlanks);
-    write("DIET/DIETPRS.PRS",
-          test_support::personnelBytes(
-              "3", test_support::kCurrentVersion,
-              {{"John", "Smith", secret, "JOHN"},
-               {"Mary", "Jones", std::string(test_support::kStoredBlanks), "MARY"}}));
+    write("DIET/DIETPRS.PRS", test_support::standardPersonnelBytes(
+                                  setup.protection ? test_support::storedPasswordOf("SECRET")
+                                                   : std::string(test_support::kStoredBlanks)));
     writeData("JOHN", johnsData);
     writeData("MARY", DataFile());
   }
-  void writeData(std::string_view baseName, const DataFile& data) {
+  void writeData(std::string_view baseName, const DataFile& data) const {
     write("DIET/" + std::string(baseName) + ".PRS", data.bytes());
   }
-  void write(std::string_view relativePath, std::string_view bytes) {
-    current_.write(relativePath, bytes);
-  }
-  std::string read(std::string_view relativePath) const { return current_.read(relativePath); }
   std::string johnsFile() const { return read(kJohnsFile); }
 
-  // Starts NM2-REQ; the state object stays for inspection afterwards.
-  Outcome run() {
-    return call([this] { program_->run(); });
-  }
-  // Runs one routine of the program (on the state the last run left).
-  Outcome call(const std::function<void()>& routine) {
-    if (!pc_) {
-      pc_ = std::make_unique<platform::Pc>(
-          backend_, platform::headless::settingsFor(directory(), programs_.path()));
-      common_ = std::make_unique<common::CommonModule>(*pc_, common::ProgramKind::Analysis);
-      program_ = std::make_unique<requirements::Nm2Req>(*common_);
-    }
-    return platform::headless::run(*pc_, [&](platform::Pc&) { routine(); });
-  }
-
-  requirements::Nm2Req& req() { return *program_; }
-  platform::Pc& pc() { return *pc_; }
-  const platform::TextScreen& screen() const { return pc_->textScreen(); }
-  std::string row(int r) const { return test_support::rowText(screen(), r); }
-  std::string dump() const { return test_support::screenDump(screen()); }
-  bool shows(std::string_view part) const {
-    return test_support::findText(screen(), part).has_value();
-  }
+  requirements::Nm2Req& req() { return program(); }
   bool showsMenu() const { return row(4) == std::string(14, ' ') + "REQUIREMENTS SECTION"; }
-  ::testing::AssertionResult coloured(int r, int column, int length,
-                                      test_support::Colors colors) const {
-    return test_support::hasColors(screen(), r, column, length, colors);
-  }
-
- private:
-  test_support::TempDir current_;
-  test_support::TempDir programs_;
-  SteppingBackend backend_;
-  std::unique_ptr<platform::Pc> pc_;
-  std::unique_ptr<common::CommonModule> common_;
-  std::unique_ptr<requirements::Nm2Req> program_;
 };
 
 // The keys of the inputs form for a whole set of values, each ended with

@@ -60,6 +60,12 @@ std::string personnelBytes(std::string_view countText, std::string_view version,
   return bytes;
 }
 
+std::string standardPersonnelBytes(std::string_view johnsStoredPassword) {
+  return personnelBytes("3", kCurrentVersion,
+                        {{"John", "Smith", std::string(johnsStoredPassword), "JOHN"},
+                         {"Mary", "Jones", std::string(kStoredBlanks), "MARY"}});
+}
+
 DataFile::DataFile(int records) : bytes_(kRecordLength * static_cast<std::size_t>(records), '\0') {
   if (records >= kVersionRecord) version(kCurrentVersion);
 }

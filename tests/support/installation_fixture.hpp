@@ -73,6 +73,9 @@ std::string personnelHeader(std::string_view countText, std::string_view version
 // The header, then one record a person.
 std::string personnelBytes(std::string_view countText, std::string_view version,
                            const std::vector<Person>& persons);
+// The standard persons of the sections' tests: John Smith (data file JOHN,
+// with this stored password) and Mary Jones (data file MARY, no password).
+std::string standardPersonnelBytes(std::string_view johnsStoredPassword = kStoredSecret);
 
 // A person's data file: 60-byte records of thirty 2-byte little-endian
 // fields, the days in records 1-366, the manual requirements in 367, the RDA

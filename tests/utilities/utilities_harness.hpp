@@ -9,19 +9,15 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "common/common_module.hpp"
 #include "formats/journal_file.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
 #include "tests/support/installation_fixture.hpp"
 #include "tests/support/key_script.hpp"
-#include "tests/support/screen_reading.hpp"
-#include "tests/support/temp_dir.hpp"
-#include "tests/support/written_text.hpp"
+#include "tests/support/section_run.hpp"
 #include "utilities/nm2_cnf.hpp"
 
 namespace cnf_test {
@@ -93,97 +89,40 @@ inline void installStandardFiles(const test_support::TempDir& dir,
                                  const Configuration& config = {}) {
   dir.write("NUMO.EXE", "");
   dir.write(kConfigFile, test_support::configurationBytes(config));
-  dir.write(kPersonnelFile,
-            personnelBytes("3", test_support::kCurrentVersion,
-                           {{"John", "Smith", std::string(kStoredSecret), "JOHN"},
-                            {"Mary", "Jones", std::string(kStoredBlanks), "MARY"}}));
+  dir.write(kPersonnelFile, test_support::standardPersonnelBytes());
   dir.write(kJohnsFile, johnsData().bytes());
   dir.write(kMarysFile, DataFile().field(5, 4, 1800).bytes());
 }
 
 // One run of NM2-CNF in a temporary installation: the current directory
 // (people directory DIET below it) and NUMO as a program file there.
-class UtilitiesRun {
+class UtilitiesRun : public test_support::SectionRun<utilities::Nm2Cnf> {
  public:
-  explicit UtilitiesRun(platform::headless::Options options = {}) : backend_(options) {}
+  explicit UtilitiesRun(platform::headless::Options options = {})
+      : SectionRun(options,
+                   {common::ProgramKind::CentralMenu, test_support::ProgramPlace::Unspecified}) {}
 
-  const fs::path& directory() const { return current_.path(); }
-  const test_support::TempDir& dir() const { return current_; }
-  platform::headless::HeadlessBackend& keys() { return backend_; }
-  platform::headless::HeadlessBackend& backend() { return backend_; }
-  // Changes to the settings of the PC (drive directories) before it starts.
-  void settings(std::function<void(platform::Settings&)> change) { settings_ = std::move(change); }
-
-  void installNumo() { write("NUMO.EXE", ""); }
-  void configure(const Configuration& config = {}) {
+  void installNumo() const { write("NUMO.EXE", ""); }
+  void configure(const Configuration& config = {}) const {
     write(kConfigFile, test_support::configurationBytes(config));
   }
-  void write(std::string_view relativePath, std::string_view bytes) {
-    current_.write(relativePath, bytes);
-  }
-  std::string read(std::string_view relativePath) const { return current_.read(relativePath); }
-  bool exists(std::string_view relativePath) const { return current_.exists(relativePath); }
 
   // John (the default person, password SECRET, a data file of 1990) and
   // Mary (no password, a data file without a year).
-  void installStandard(const Configuration& config = {}) {
-    installNumo();
-    configure(config);
-    write(kPersonnelFile, personnelBytes("3", test_support::kCurrentVersion,
-                                         {{"John", "Smith", std::string(kStoredSecret), "JOHN"},
-                                          {"Mary", "Jones", std::string(kStoredBlanks), "MARY"}}));
-    write(kJohnsFile, johnsData().bytes());
-    write(kMarysFile, DataFile().field(5, 4, 1800).bytes());
+  void installStandard(const Configuration& config = {}) const {
+    installStandardFiles(dir(), config);
   }
 
-  // Starts NM2-CNF; the state object stays for inspection afterwards.
-  Outcome run() {
-    return call([this] { program_->run(); });
-  }
+  using SectionRun::run;
   Outcome run(const std::vector<Key>& keys) {
-    script(backend_, keys);
+    script(backend(), keys);
     return run();
   }
-  // Runs one routine of the program on the state the last run left.
-  Outcome call(const std::function<void()>& routine) {
-    if (!pc_) {
-      platform::Settings settings = platform::headless::settingsFor(directory());
-      if (settings_) settings_(settings);
-      pc_ = std::make_unique<platform::Pc>(backend_, settings);
-      common_ = std::make_unique<common::CommonModule>(*pc_, common::ProgramKind::CentralMenu);
-      program_ = std::make_unique<utilities::Nm2Cnf>(*common_);
-    }
-    return platform::headless::run(*pc_, [&](platform::Pc&) { routine(); });
-  }
-  // Keeps every character written from now on.
-  test_support::WrittenText& recordWrittenText() {
-    if (!pc_) call([] {});
-    pc_->addTextObserver(written_);
-    return written_;
-  }
 
-  utilities::Nm2Cnf& cnf() { return *program_; }
-  common::CommonModule& common() { return *common_; }
-  platform::Pc& pc() { return *pc_; }
-  const platform::TextScreen& screen() const { return pc_->textScreen(); }
-
-  std::string row(int row) const { return test_support::rowText(screen(), row); }
-  bool screenShows(std::string_view part) const {
-    return test_support::findText(screen(), part).has_value();
-  }
-  std::string dump() const { return test_support::screenDump(screen()); }
+  utilities::Nm2Cnf& cnf() { return program(); }
   // The message of the status line.
   std::string status() const { return row(24); }
   bool showsMenu() const { return row(4).find("UTILITIES SECTION") != std::string::npos; }
-
- private:
-  test_support::TempDir current_;
-  platform::headless::HeadlessBackend backend_;
-  std::function<void(platform::Settings&)> settings_;
-  test_support::WrittenText written_;  // made before the Pc that tells it, so it outlives it
-  std::unique_ptr<platform::Pc> pc_;
-  std::unique_ptr<common::CommonModule> common_;
-  std::unique_ptr<utilities::Nm2Cnf> program_;
 };
 
 }  // namespace cnf_test
