@@ -11,10 +11,9 @@
 #include "tools/host_files.hpp"
 #include "tools/installation_files.hpp"
 #include "tools/journal_files.hpp"
-#include "tools/made_directories.hpp"
+#include "tools/new_installation.hpp"
 #include "tools/shipped_files.hpp"
 #include "tools/tool_error.hpp"
-#include "tools/write_lock.hpp"
 
 namespace tools {
 namespace {
@@ -66,15 +65,9 @@ int runDemo(const Arguments& args, ToolEnvironment& env) {
   const Existing existing = args.has("force") ? Existing::Replace : Existing::Refuse;
   const Configuration config = demoConfiguration();
 
-  // Directories made on the way go again when the command fails.
-  MadeDirectories made;
-  made.makeHostDirectory(args.positionals()[0]);
-  const Installation installation(args.positionals()[0], env.settings);
-  const auto lock = lockInstallation(installation, env.err);
-  const auto configPath = installation.placeForWriting(formats::config::kFileName);
-  requireWritable(configPath, existing);
-  made.makeDosDirectories(installation, config.peopleDir());
-  made.makeDosDirectories(installation, config.foodDir());
+  NewInstallation made(args.positionals()[0], env.settings, env.err, config, existing);
+  const Installation& installation = made.installation();
+  const std::filesystem::path& configPath = made.configPath();
 
   // Every file is planned and checked before the first is written; then
   // all are written or none.

@@ -8,10 +8,9 @@
 #include "tools/field_values.hpp"
 #include "tools/host_files.hpp"
 #include "tools/installation_files.hpp"
-#include "tools/made_directories.hpp"
+#include "tools/new_installation.hpp"
 #include "tools/shipped_files.hpp"
 #include "tools/tool_error.hpp"
-#include "tools/write_lock.hpp"
 
 namespace tools {
 namespace {
@@ -85,15 +84,9 @@ int runInit(const Arguments& args, ToolEnvironment& env) {
   config.status = formats::config::StatusRecord::configured(
       masterPasswordOf(protection, env.passwords), protection);
 
-  // Directories made on the way go again when the command fails.
-  MadeDirectories made;
-  made.makeHostDirectory(args.positionals()[0]);
-  const Installation installation(args.positionals()[0], env.settings);
-  const auto lock = lockInstallation(installation, env.err);
-  const auto configPath = installation.placeForWriting(formats::config::kFileName);
-  requireWritable(configPath, existing);
-  made.makeDosDirectories(installation, peopleDir);
-  made.makeDosDirectories(installation, foodDir);
+  NewInstallation made(args.positionals()[0], env.settings, env.err, config, existing);
+  const Installation& installation = made.installation();
+  const std::filesystem::path& configPath = made.configPath();
   const auto personnelPath = installation.placeForWriting(personnelDosPath(config));
   requireWritable(personnelPath, existing);
 
