@@ -4,13 +4,10 @@
 #include <algorithm>
 
 #include "common/list_choice.hpp"
-#include "common/text_colours.hpp"
 #include "diary/nm2_din.hpp"
 
 namespace diary {
 namespace {
-
-namespace colour = common::colour;
 
 constexpr int kHeadingRow = 3;
 constexpr int kSubheadingRow = 4;
@@ -37,14 +34,7 @@ std::optional<int> Nm2Din::chooseFromList(std::string_view heading, std::string_
     shown.push_back(padded(names[n]));
   }
 
-  pc.color(colour::kWhite, colour::kBlack);
-  pc.cls();
-  pc.locate(1, 1);
-  pc.print("Press ");
-  pc.color(colour::kRed, colour::kCyan);
-  pc.print("ESC");
-  pc.color(colour::kWhite, colour::kBlack);
-  pc.print(" to Abort");
+  common::startSelectionScreen(pc);
   pc.locate(kHeadingRow, 1);
   pc.print(heading);
   pc.locate(kSubheadingRow, 1);

@@ -62,14 +62,7 @@ void drawPickerScreen(CommonModule& module, std::string_view heading,
   platform::Pc& pc = module.pc;
   trapOn(pc, KeyTrap::Up);
   trapOn(pc, KeyTrap::Down);
-  colour::setColours(pc, {colour::kWhite, colour::kBlack});
-  pc.cls();
-  pc.locate(1, 1);
-  pc.print("Press ");
-  pc.color(colour::kRed, colour::kCyan);
-  pc.print("ESC");
-  pc.color(colour::kWhite, colour::kBlack);
-  pc.print(" to Abort");
+  startSelectionScreen(pc);
   pc.locate(kHeadingRow, 1);
   pc.print(fitted(heading, kLineWidth));
   pc.locate(kNumberRow, 1);

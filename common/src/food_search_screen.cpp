@@ -7,6 +7,7 @@
 
 #include "common/food_picking.hpp"
 #include "common/key_codes.hpp"
+#include "common/list_choice.hpp"
 #include "common/text_colours.hpp"
 #include "formats/food_file.hpp"
 #include "nutrition/food_search.hpp"
@@ -85,14 +86,7 @@ class SearchScreen {
   void color(ColourPair colours) { colour::setColours(pc_, colours); }
 
   void drawFrame(std::string_view heading) {
-    color(kNormal);
-    pc_.cls();
-    pc_.locate(1, 1);
-    pc_.print("Press ");
-    color(kBody);
-    pc_.print("ESC");
-    color(kNormal);
-    pc_.print(" to Abort");
+    startSelectionScreen(pc_);
     pc_.locate(kHeadingRow, 1);
     pc_.print(heading.substr(0, kLineWidth));
     pc_.locate(kFieldRow, 1);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/key_codes.hpp"
+#include "common/text_colours.hpp"
 
 namespace common {
 namespace {
@@ -14,6 +15,17 @@ constexpr int kNumberFieldLength = 4;
 constexpr std::string_view kGiveUp = "A";
 
 }  // namespace
+
+void startSelectionScreen(platform::Pc& pc) {
+  colour::setColours(pc, {colour::kWhite, colour::kBlack});
+  pc.cls();
+  pc.locate(1, 1);
+  pc.print("Press ");
+  colour::setColours(pc, {colour::kRed, colour::kCyan});
+  pc.print("ESC");
+  colour::setColours(pc, {colour::kWhite, colour::kBlack});
+  pc.print(" to Abort");
+}
 
 int pickListEntry(CommonModule& module, std::span<const std::string> entries) {
   const int count = static_cast<int>(entries.size());

@@ -12,6 +12,10 @@
 
 namespace common {
 
+// The top of every selection screen: the screen cleared in white on black,
+// "Press ESC to Abort" on row 1 with ESC in red on cyan.
+void startSelectionScreen(platform::Pc& pc);
+
 // The entry chosen (entries[n - 1] is entry n), or 0 when the person gave
 // up with ESC or "A".
 int pickListEntry(CommonModule& module, std::span<const std::string> entries);
