@@ -24,20 +24,7 @@
 
 namespace anl_test {
 
-namespace fs = std::filesystem;
-using platform::NamedKey;
-using platform::headless::Outcome;
-
-using test_support::Configuration;
-using test_support::DataFile;
-using test_support::Key;
-using test_support::kStoredBlanks;
-using test_support::kStoredMaster;
-using test_support::kStoredSecret;
-using test_support::Person;
-using test_support::personnelBytes;
-using test_support::record68;
-using test_support::script;
+using namespace test_support::section_names;
 
 // The day values that tell the two standard persons' files apart.
 inline constexpr int kJohnDay5Calories = 2100;
@@ -54,8 +41,6 @@ inline DataFile marysData() {
   data.field(5, 4, kMaryDay5Calories);
   return data;
 }
-
-using test_support::WrittenText;
 
 // One run of NM2-ANL in a temporary installation: the current directory
 // (with the people directory DIET below it) and the installed programs.

@@ -27,14 +27,9 @@
 
 namespace din_test {
 
-namespace fs = std::filesystem;
+using namespace test_support::section_names;
 namespace journal = formats::journal;
 namespace person_data = formats::person_data;
-using platform::NamedKey;
-using platform::headless::Outcome;
-using test_support::DataFile;
-using test_support::Key;
-using test_support::script;
 
 // The headless clock starts on 15 March 1990, day 74 of its year.
 inline constexpr int kToday = 74;

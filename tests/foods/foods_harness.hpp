@@ -26,11 +26,8 @@
 
 namespace fod_test {
 
-namespace fs = std::filesystem;
+using namespace test_support::section_names;
 namespace food = formats::food;
-using platform::NamedKey;
-using platform::headless::Outcome;
-using test_support::Key;
 
 // A food with its serving, grams and the values given by field (4 the
 // calories, 5 protein ...), all in thousandths.

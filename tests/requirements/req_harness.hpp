@@ -22,14 +22,7 @@
 
 namespace req_test {
 
-namespace fs = std::filesystem;
-using platform::NamedKey;
-using platform::headless::Outcome;
-using Kind = platform::headless::Outcome::Kind;
-using test_support::Configuration;
-using test_support::DataFile;
-using test_support::Key;
-using test_support::script;
+using namespace test_support::section_names;
 
 // Record 1 of the configuration, bytes 0-4: the units and the first weekday.
 inline constexpr std::string_view kMetricUnits = "KGCM1";

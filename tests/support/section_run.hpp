@@ -24,6 +24,7 @@
 #include "platform/headless/headless_backend.hpp"
 #include "platform/pc.hpp"
 #include "tests/support/installation_fixture.hpp"
+#include "tests/support/key_script.hpp"
 #include "tests/support/screen_reading.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/written_text.hpp"
@@ -124,5 +125,26 @@ class SectionRun {
   std::unique_ptr<common::CommonModule> common_;
   std::unique_ptr<Program> program_;
 };
+
+// The names the section tests use, for their namespaces:
+//   namespace din_test { using namespace test_support::section_names; ... }
+namespace section_names {
+namespace fs = std::filesystem;
+using platform::NamedKey;
+using platform::headless::Outcome;
+using Kind = platform::headless::Outcome::Kind;
+using test_support::Configuration;
+using test_support::DataFile;
+using test_support::Key;
+using test_support::kStoredBlanks;
+using test_support::kStoredMaster;
+using test_support::kStoredSecret;
+using test_support::Person;
+using test_support::personnelBytes;
+using test_support::record68;
+using test_support::script;
+using test_support::storedPasswordOf;
+using test_support::WrittenText;
+}  // namespace section_names
 
 }  // namespace test_support

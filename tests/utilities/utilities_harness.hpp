@@ -22,21 +22,7 @@
 
 namespace cnf_test {
 
-namespace fs = std::filesystem;
-using platform::NamedKey;
-using platform::headless::Outcome;
-using Kind = platform::headless::Outcome::Kind;
-using test_support::Configuration;
-using test_support::DataFile;
-using test_support::Key;
-using test_support::kStoredBlanks;
-using test_support::kStoredMaster;
-using test_support::kStoredSecret;
-using test_support::Person;
-using test_support::personnelBytes;
-using test_support::record68;
-using test_support::script;
-using test_support::storedPasswordOf;
+using namespace test_support::section_names;
 
 inline constexpr std::string_view kConfigFile = "NM2-FIG.CNF";
 inline constexpr std::string_view kPersonnelFile = "DIET/DIETPRS.PRS";
