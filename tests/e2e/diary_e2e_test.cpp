@@ -26,6 +26,7 @@
 #include "formats/activity_table.hpp"
 #include "formats/food_file.hpp"
 #include "formats/person_data_file.hpp"
+#include "tests/support/report_rows.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/tmux_session.hpp"
 
@@ -151,21 +152,8 @@ Days daysOfNow() {
   return today > 1 ? Days{today, today - 1, true} : Days{today, today + 1, false};
 }
 
-std::string numberForm(long value) {
-  return (value < 0 ? "" : " ") + std::to_string(value) + " ";
-}
-
-// A row of the reports' table: the label, then the columns 40, 50 and 60.
-std::string tableRow(std::string label, long value, long manual, long rda) {
-  label.resize(39, ' ');
-  std::string row = label + numberForm(value);
-  row.resize(49, ' ');
-  row += numberForm(manual);
-  row.resize(59, ' ');
-  row += numberForm(rda);
-  row.erase(row.find_last_not_of(' ') + 1);
-  return row;
-}
+using test_support::numberForm;
+using test_support::tableRow;
 
 const std::array<const char*, kItems + 1> kLabels{
     "",

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "formats/person_data_file.hpp"
+#include "tests/support/report_rows.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/tmux_session.hpp"
 
@@ -87,24 +88,7 @@ std::string dateText(const Day& d) {
          std::to_string(d.year);
 }
 
-// A whole number as the programs write it: a blank or "-" in front, one
-// blank after.
-std::string numberForm(long value) {
-  return (value < 0 ? "" : " ") + std::to_string(value) + " ";
-}
-
-// A row of the report table: the label, then the columns 40, 50 and 60
-// (without the blanks at the end, as the screen is read).
-std::string tableRow(std::string label, long value, long manual, long rda) {
-  label.resize(39, ' ');
-  std::string row = label + numberForm(value);
-  row.resize(49, ' ');
-  row += numberForm(manual);
-  row.resize(59, ' ');
-  row += numberForm(rda);
-  row.erase(row.find_last_not_of(' ') + 1);
-  return row;
-}
+using test_support::tableRow;
 
 // The demo person's data file as the formats read it.
 class PersonFile {
