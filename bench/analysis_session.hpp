@@ -7,7 +7,7 @@
 
 #include "analysis/nm2_anl.hpp"
 #include "common/common_module.hpp"
-#include "demo_installation.hpp"
+#include "tool_installation.hpp"
 #include "terminal_stack.hpp"
 
 namespace bench {

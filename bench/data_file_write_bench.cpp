@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "common/common_module.hpp"
-#include "demo_installation.hpp"
+#include "tool_installation.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "utilities/nm2_cnf.hpp"
 

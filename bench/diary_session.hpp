@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "common/common_module.hpp"
-#include "demo_installation.hpp"
+#include "tool_installation.hpp"
 #include "diary/nm2_din.hpp"
 #include "terminal_stack.hpp"
 

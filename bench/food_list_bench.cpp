@@ -7,14 +7,10 @@
 // is 5 ms a key.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "common/common_module.hpp"
@@ -25,7 +21,7 @@
 #include "formats/version.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "terminal_stack.hpp"
-#include "tools/data_tool.hpp"
+#include "tool_installation.hpp"
 
 namespace {
 
@@ -61,22 +57,9 @@ food::Food benchFood(int fileNumber, int i) {
 // An installation whose food file 1 holds 99 foods with names as long as
 // the database's long ones (and, when asked, 98 more files of 99 foods), in
 // a temporary directory for as long as the object lives.
-class FullFoodFile {
+class FullFoodFile : public bench::ToolInstallation {
  public:
-  explicit FullFoodFile(int files = 1) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "numolog-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary directory");
-    path_ = pattern;
-    std::ostringstream out;
-    std::ostringstream err;
-    Passwords passwords;
-    platform::Settings settings;
-    settings.programDirectory = NUMOLOG_BIN_DIR;  // the shipped activity table
-    tools::ToolEnvironment env{out, err, passwords, settings, {1990, 3, 15}};
-    if (tools::runDataTool({"init", path_.string(), "--food-dir", "FOOD\\"}, env) != 0) {
-      throw std::runtime_error("nm2-data init failed: " + err.str());
-    }
+  explicit FullFoodFile(int files = 1) : ToolInstallation("init", {"--food-dir", "FOOD\\"}) {
     food::FoodFile file{"Vegetables and Vegetable Products", {}};
     for (int i = 0; i < food::kMaxFoodsPerFile; ++i) {
       food::Food made;
@@ -91,7 +74,7 @@ class FullFoodFile {
       }
       file.foods.push_back(std::move(made));
     }
-    std::filesystem::create_directories(path_ / "FOOD");
+    std::filesystem::create_directories(path() / "FOOD");
     write(1, file);
     for (int n = 2; n <= files; ++n) {
       food::FoodFile more{"File " + std::to_string(n), {}};
@@ -99,30 +82,14 @@ class FullFoodFile {
       write(n, more);
     }
   }
-  ~FullFoodFile() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  FullFoodFile(const FullFoodFile&) = delete;
-  FullFoodFile& operator=(const FullFoodFile&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
 
  private:
   void write(int number, const food::FoodFile& file) const {
     const auto bytes = food::encodeFoodFile(file);
-    std::ofstream(path_ / "FOOD" / food::fileName(number), std::ios::binary)
+    std::ofstream(path() / "FOOD" / food::fileName(number), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
   }
-
-  class Passwords : public tools::PasswordReader {
-   public:
-    tools::SecretText read(std::string_view, bool) override {
-      throw std::runtime_error("init asked for a password");
-    }
-  };
-  std::filesystem::path path_;
 };
 
 // The file read anew and its list drawn; "A" and Enter leave the list.

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "analysis/nm2_anl.hpp"
-#include "demo_installation.hpp"
+#include "tool_installation.hpp"
 #include "menu/numo.hpp"
 #include "terminal_stack.hpp"
 #include "utilities/nm2_cnf.hpp"
