@@ -249,6 +249,15 @@ inline void openTreeToOthers(const fs::path& root) {
   }
 }
 
+// Takes the installation's lock once and gives it back, so that the lock
+// file is there as the first program that locked left it: a read-only tree
+// then still has its lock file to lock. False when the lock failed.
+inline bool leaveLockFile(const fs::path& root) {
+  platform::headless::HeadlessBackend backend;
+  platform::Pc pc(backend, platform::headless::settingsFor(root));
+  return pc.lockInstallation().has_value();
+}
+
 // ---- Snapshots ----
 
 // Makes every file and directory of a tree read-only for everyone, and

@@ -43,12 +43,7 @@ TEST(ReadOnlyInstallation, EveryWriteIsRefusedAndNothingChanges) {
   test_support::TempDir dir;
   writeInstallation(dir);
   dir.makeDirectory("FOOD");
-  {
-    // The lock file, as the first program that locked left it.
-    platform::headless::HeadlessBackend backend;
-    platform::Pc pc(backend, platform::headless::settingsFor(dir.path()));
-    ASSERT_TRUE(pc.lockInstallation());
-  }
+  ASSERT_TRUE(leaveLockFile(dir.path()));
   openTreeToOthers(dir.path());
   const ReadOnlyTree readOnly(dir.path());
   const Snapshot before = snapshot(dir.path());

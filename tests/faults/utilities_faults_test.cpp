@@ -114,11 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Items, WorkingWrite, ::testing::ValuesIn(writingItems()
 TEST(UtilitiesOnAReadOnlyInstallation, RefuseEveryWriteForReal) {
   test_support::TempDir dir;
   cnf_test::installStandardFiles(dir);
-  {
-    platform::headless::HeadlessBackend backend;
-    platform::Pc pc(backend, platform::headless::settingsFor(dir.path()));
-    ASSERT_TRUE(pc.lockInstallation());
-  }
+  ASSERT_TRUE(leaveLockFile(dir.path()));
   openTreeToOthers(dir.path());
   const ReadOnlyTree readOnly(dir.path());
   const Snapshot before = snapshot(dir.path());

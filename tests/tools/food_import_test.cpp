@@ -10,16 +10,8 @@ namespace {
 
 namespace food = formats::food;
 
-class FoodImportTest : public ToolTest {
+class FoodImportTest : public FoodSourceTest {
  public:
-  void SetUp() override {
-    ToolTest::SetUp();
-    ok({"init", dir.string(), "--food-dir", "FOOD\\"});
-    removeStarterFoods(dir / "FOOD");
-    archive = root / "usda_sr24.jar";
-    writeFile(archive, sr24Archive().bytes());
-  }
-
   food::FoodFile foodFile(int number) {
     const auto reading = food::decodeFoodFile(fileBytes(dir / "FOOD" / food::fileName(number)));
     EXPECT_TRUE(reading.file) << reading.detail;
@@ -34,8 +26,6 @@ class FoodImportTest : public ToolTest {
     std::sort(names.begin(), names.end());
     return names;
   }
-
-  fs::path archive;
 };
 
 TEST_F(FoodImportTest, TheArchiveBecomesFilesByFoodGroup) {

@@ -107,4 +107,19 @@ inline void writeSrLegacyCsv(const std::filesystem::path& directory, bool withNd
   }
 }
 
+// An installation made by init with an empty food directory FOOD\, and
+// the small copy of the database's archive beside it.
+class FoodSourceTest : public ToolTest {
+ public:
+  void SetUp() override {
+    ToolTest::SetUp();
+    ok({"init", dir.string(), "--food-dir", "FOOD\\"});
+    removeStarterFoods(dir / "FOOD");
+    archive = root / "usda_sr24.jar";
+    writeFile(archive, sr24Archive().bytes());
+  }
+
+  std::filesystem::path archive;
+};
+
 }  // namespace tools_test

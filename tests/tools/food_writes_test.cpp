@@ -14,16 +14,8 @@ namespace {
 namespace food = formats::food;
 using platform::host::WriteStep;
 
-class FoodWritesTest : public ToolTest {
+class FoodWritesTest : public FoodSourceTest {
  public:
-  void SetUp() override {
-    ToolTest::SetUp();
-    ok({"init", dir.string(), "--food-dir", "FOOD\\"});
-    removeStarterFoods(dir / "FOOD");
-    archive = root / "usda_sr24.jar";
-    writeFile(archive, sr24Archive().bytes());
-  }
-
   fs::path foodPath(int number) const { return dir / "FOOD" / food::fileName(number); }
 
   // Every file of the food directory with its bytes.
@@ -39,8 +31,6 @@ class FoodWritesTest : public ToolTest {
     const auto bytes = food::encodeFoodFile(file);
     writeFile(foodPath(number), std::string(bytes.begin(), bytes.end()));
   }
-
-  fs::path archive;
 };
 
 TEST_F(FoodWritesTest, AnImportThatFailsAtAnyFileWritesNone) {
