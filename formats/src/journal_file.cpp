@@ -95,6 +95,21 @@ class DayReader {
   int dayRecord_ = 0;
 };
 
+// A day with entries that the format can keep, each entry too; throws
+// std::invalid_argument naming the day and what is wrong.
+void requireValidDay(const Day& day, int year) {
+  if (const auto problem = dayProblem(day, year)) {
+    throw std::invalid_argument("day " + std::to_string(day.number) + ": " +
+                                std::string(describe(*problem)));
+  }
+  for (const Entry& entry : day.entries) {
+    if (const auto problem = entryProblem(entry)) {
+      throw std::invalid_argument("day " + std::to_string(day.number) + ": " +
+                                  std::string(describe(*problem)));
+    }
+  }
+}
+
 void requireKeepable(const Journal& journal) {
   if (!journal.days.empty() && !journal.year) {
     throw std::invalid_argument("a journal with days needs a year");
@@ -109,16 +124,7 @@ void requireKeepable(const Journal& journal) {
       throw std::invalid_argument("the days are not in ascending order");
     }
     previous = day.number;
-    if (const auto problem = dayProblem(day, *journal.year)) {
-      throw std::invalid_argument("day " + std::to_string(day.number) + ": " +
-                                  std::string(describe(*problem)));
-    }
-    for (const Entry& entry : day.entries) {
-      if (const auto problem = entryProblem(entry)) {
-        throw std::invalid_argument("day " + std::to_string(day.number) + ": " +
-                                    std::string(describe(*problem)));
-      }
-    }
+    requireValidDay(day, *journal.year);
     records += 1 + day.entries.size();
   }
   if (records > kMaxRecords) {
@@ -143,16 +149,7 @@ void requireKeepableDay(const Day& day, int year) {
     }
     return;
   }
-  if (const auto problem = dayProblem(day, year)) {
-    throw std::invalid_argument("day " + std::to_string(day.number) + ": " +
-                                std::string(describe(*problem)));
-  }
-  for (const Entry& entry : day.entries) {
-    if (const auto problem = entryProblem(entry)) {
-      throw std::invalid_argument("day " + std::to_string(day.number) + ": " +
-                                  std::string(describe(*problem)));
-    }
-  }
+  requireValidDay(day, year);
 }
 
 void appendRecords(std::vector<std::uint8_t>& bytes, std::span<const std::uint8_t> from,
