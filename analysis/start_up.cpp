@@ -6,13 +6,10 @@
 #include "analysis/main_menu_texts.hpp"
 #include "analysis/nm2_anl.hpp"
 #include "analysis/screen_resolution.hpp"
+#include "common/section_menu.hpp"
 #include "common/section_start.hpp"
-#include "common/text_colours.hpp"
 
 namespace analysis {
-namespace {
-namespace colour = common::colour;
-}  // namespace
 
 void Nm2Anl::startUp() {
   // The item count the run works with, the keys.
@@ -53,13 +50,9 @@ void Nm2Anl::startUp() {
   for (int k = 1; k <= kGraphItemSlots; ++k) graphItemChosen[k] = "Y";
 }
 
-// The title line at row 1, column 15: "NUMOLOG " and the version, white on
-// blue; normal colours afterwards.
+// The title line at row 1, column 15.
 void Nm2Anl::showTitle() {
-  pc.locate(1, 15);
-  pc.color(colour::kWhite, colour::kBlue);
-  pc.print("NUMOLOG " + common.versionText);
-  pc.color(colour::kWhite, colour::kBlack);
+  common::showTitleLine(common);
 }
 
 }  // namespace analysis

@@ -1,4 +1,5 @@
 #include "requirements/computed_screen.hpp"
+#include "common/section_menu.hpp"
 
 #include <string>
 
@@ -38,7 +39,7 @@ void showComputedRequirements(common::CommonModule& common, std::string_view hea
   platform::Pc& pc = common.pc;
   pc.color(colour::kWhite, colour::kBlack);
   pc.cls();
-  showTitle(common);
+  common::showTitleLine(common);
   pc.locate(kHeadingRow, 1);
   pc.print(heading);
   pc.locate(kInputsRow, 1);

@@ -1,4 +1,5 @@
 #include "requirements/inputs_form.hpp"
+#include "common/section_menu.hpp"
 
 #include <array>
 #include <string>
@@ -176,7 +177,7 @@ std::optional<std::string> InputsForm::checkTyped(FormField field, std::string& 
 void InputsForm::draw() {
   pc_.color(colour::kWhite, colour::kBlack);
   pc_.cls();
-  showTitle(common_);
+  common::showTitleLine(common_);
   pc_.locate(kHeadingRow, 1);
   pc_.print(heading_);
   pc_.locate(kNoteRow, 1);

@@ -1,4 +1,5 @@
 #include "requirements/manual_table.hpp"
+#include "common/section_menu.hpp"
 
 #include <array>
 #include <string>
@@ -91,7 +92,7 @@ std::optional<person_data::FieldRecord> ManualTable::run(std::string_view note) 
 void ManualTable::draw(std::string_view note) {
   pc_.color(colour::kWhite, colour::kBlack);
   pc_.cls();
-  showTitle(common_);
+  common::showTitleLine(common_);
   pc_.locate(kHeadingRow, 1);
   pc_.print(heading_);
   pc_.locate(kNoteRow, 1);

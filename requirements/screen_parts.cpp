@@ -7,18 +7,8 @@
 namespace requirements {
 namespace {
 namespace colour = common::colour;
-constexpr int kTitleRow = 1;
-constexpr int kTitleColumn = 15;
 constexpr std::size_t kRowBlanks = 79;
 }  // namespace
-
-void showTitle(common::CommonModule& common) {
-  platform::Pc& pc = common.pc;
-  pc.locate(kTitleRow, kTitleColumn);
-  pc.color(colour::kWhite, colour::kBlue);
-  pc.print("NUMOLOG " + common.versionText);
-  pc.color(colour::kWhite, colour::kBlack);
-}
 
 bool askYesNo(common::CommonModule& common, int row, std::string_view question) {
   platform::Pc& pc = common.pc;

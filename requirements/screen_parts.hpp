@@ -10,7 +10,6 @@ namespace requirements {
 
 // Row 1 from column 15: "NUMOLOG " and the version, white on blue, as the
 // other programs of the family show it; normal colours afterwards.
-void showTitle(common::CommonModule& common);
 
 // The question at column 1 of `row` (cleared first) in normal colours and
 // "? <Y/N>" after it in green; true when Y is typed, false for N and Enter.

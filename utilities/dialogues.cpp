@@ -9,7 +9,6 @@
 namespace utilities {
 namespace {
 namespace colour = common::colour;
-constexpr int kTitleRow = 1;
 constexpr int kItemNameRow = 3;
 constexpr int kTitleColumn = 15;
 constexpr int kLinesRow = 20;
@@ -20,9 +19,8 @@ constexpr int kWarningColour = colour::kLightCyan + colour::kBlink;
 void Nm2Cnf::itemScreen(std::string_view name) {
   pc.color(colour::kWhite, colour::kBlack);
   pc.cls();
-  pc.locate(kTitleRow, kTitleColumn);
+  common::showTitleLine(common);
   pc.color(colour::kWhite, colour::kBlue);
-  pc.print("NUMOLOG " + common.versionText);
   pc.locate(kItemNameRow, kTitleColumn);
   pc.print(name);
   pc.color(colour::kWhite, colour::kBlack);

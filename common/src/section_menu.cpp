@@ -58,13 +58,8 @@ void SectionMenu::drawFrame() {
   pc.color(colour::kWhite, colour::kBlack);
   pc.cls();
 
-  // The title line; the version is the program's, or the family's when
-  // the program has not set one.
-  const std::string_view version =
-      common.versionText.empty() ? formats::kVersionText : std::string_view(common.versionText);
-  pc.locate(kTitleRow, kTitleColumn);
+  showTitleLine(common);
   pc.color(colour::kWhite, colour::kBlue);
-  pc.print(std::string(kProductName) + std::string(version));
   pc.locate(kSectionNameRow, kTitleColumn);
   pc.print(sectionName_);
   pc.color(colour::kWhite, colour::kBlack);
@@ -169,6 +164,16 @@ void SectionMenu::moveHighlight() {
   pc.color(colour::kRed, colour::kBrown);
   pc.locate(sectionItemRow(menuCursor), 1);
   pc.print(text(menuCursor));
+  pc.color(colour::kWhite, colour::kBlack);
+}
+
+void showTitleLine(CommonModule& common) {
+  platform::Pc& pc = common.pc;
+  const std::string_view version =
+      common.versionText.empty() ? formats::kVersionText : std::string_view(common.versionText);
+  pc.locate(kTitleRow, kTitleColumn);
+  pc.color(colour::kWhite, colour::kBlue);
+  pc.print(std::string(kProductName) + std::string(version));
   pc.color(colour::kWhite, colour::kBlack);
 }
 

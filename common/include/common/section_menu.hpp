@@ -97,6 +97,11 @@ class SectionMenu {
   std::span<const std::string_view> items_;
 };
 
+// The title line of the family's screens: "NUMOLOG " and the version (the
+// program's, or the family's when the program has set none) at row 1,
+// column 15, in white on blue; white on black afterwards.
+void showTitleLine(CommonModule& common);
+
 // Back to NUMO: its program file is checked with the file check (and its
 // disk prompts), "Returning to NUMO Central Menu" is shown and NUMO is
 // started in place of this program. When it cannot be found, "Cannot find
