@@ -12,10 +12,7 @@ void Nm2Din::startUp() {
   common::requireCurrentConfiguration(common);
   // The units of the installation, from the configuration that is still
   // open on the general handle.
-  weightUnit = formats::config::DefaultPersonRecord::decode(
-                   pc.getRecord(kGeneralChannel, formats::config::kDefaultPersonRecord))
-                   .settings()
-                   .weight;
+  weightUnit = common::installationSettings(common, kGeneralChannel).weight;
 
   common.showStatus("Reading variables");
   personnel.workNobody();

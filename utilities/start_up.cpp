@@ -40,9 +40,7 @@ void Nm2Cnf::readInstallation() {
   }
   // The file is still open on the general handle: record 1 holds the
   // installation's settings before the default person.
-  installationSettings = config::DefaultPersonRecord::decode(
-                             pc.getRecord(kGeneralChannel, config::kDefaultPersonRecord))
-                             .settings();
+  installationSettings = common::installationSettings(common, kGeneralChannel);
   pc.close(kGeneralChannel);
   configurationState =
       common.configured ? ConfigurationState::Configured : ConfigurationState::NotConfigured;

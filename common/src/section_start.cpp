@@ -33,6 +33,13 @@ void leaveUnlessConfigurationCurrent(CommonModule& module) {
   }
 }
 
+formats::config::InstallationSettings installationSettings(CommonModule& module, int channel) {
+  namespace config = formats::config;
+  return config::DefaultPersonRecord::decode(
+             module.pc.getRecord(channel, config::kDefaultPersonRecord))
+      .settings();
+}
+
 void requireCurrentConfiguration(CommonModule& module) {
   checkConfiguration(module);
   leaveUnlessConfigurationCurrent(module);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "common/common_module.hpp"
+#include "formats/config_file.hpp"
 
 namespace common {
 
@@ -24,6 +25,10 @@ void checkConfiguration(CommonModule& module);
 // another version. (A missing file has started NUMO's disk prompts
 // already.)
 void leaveUnlessConfigurationCurrent(CommonModule& module);
+
+// The installation's settings (the units, the first weekday) from record 1
+// of the configuration that checkConfiguration left open on `channel`.
+formats::config::InstallationSettings installationSettings(CommonModule& module, int channel);
 
 // checkConfiguration, then leaveUnlessConfigurationCurrent: a section that
 // cannot work without a current configuration.
