@@ -22,8 +22,9 @@ std::string dataFileNameValue(std::string_view text, std::string_view optionName
            "a data file name is a plain DOS base name of 1-8 characters "
            "(no extension, no blanks, no \\ / : . * ?)");
   }
-  if (name == formats::personnel::kPersonnelBaseName)
+  if (name == formats::personnel::kPersonnelBaseName) {
     refuse(optionName, name, "that is the personnel file's name");
+  }
   return name;
 }
 

@@ -57,14 +57,21 @@ namespace person_data = formats::person_data;
 
 // A data file of `records` records of 60 bytes, each byte its record's
 // number, with `versionText` in record 372 when the file reaches it.
+constexpr std::ptrdiff_t kRecordBytes = 60;
+
+// Where record n (from 1) starts.
+std::ptrdiff_t at(std::ptrdiff_t record) {
+  return (record - 1) * kRecordBytes;
+}
+
 std::vector<std::uint8_t> dataFileBytes(std::size_t records, std::string_view versionText) {
   std::vector<std::uint8_t> bytes;
-  for (std::size_t n = 1; n <= records; ++n)
-    bytes.insert(bytes.end(), 60, static_cast<std::uint8_t>(n));
+  for (std::size_t n = 1; n <= records; ++n) {
+    bytes.insert(bytes.end(), static_cast<std::size_t>(kRecordBytes), static_cast<std::uint8_t>(n));
+  }
   if (records >= 372) {
-    const std::size_t at = 371 * 60;
-    std::fill_n(bytes.begin() + at, 16, ' ');
-    std::copy(versionText.begin(), versionText.end(), bytes.begin() + at);
+    std::fill_n(bytes.begin() + at(372), 16, ' ');
+    std::copy(versionText.begin(), versionText.end(), bytes.begin() + at(372));
   }
   return bytes;
 }
@@ -108,9 +115,9 @@ TEST(DataFileImage, APutLeavesEveryOtherByteAsItWasRead) {
   manual.field[1] = 2200;
   image.setRecord(367, manual);
   std::vector<std::uint8_t> expected = read;
-  std::fill_n(expected.begin() + 366 * 60, 60, 0);
-  expected[366 * 60] = 0x98;  // 2200, the low byte first
-  expected[366 * 60 + 1] = 0x08;
+  std::fill_n(expected.begin() + at(367), kRecordBytes, 0);
+  expected[static_cast<std::size_t>(at(367))] = 0x98;  // 2200, the low byte first
+  expected[static_cast<std::size_t>(at(367)) + 1] = 0x08;
   EXPECT_EQ(image.bytes(), expected);
   EXPECT_EQ(image.record(5).field[1], 0x0505);
 }
@@ -122,7 +129,7 @@ TEST(DataFileImage, ReadsZerosPastItsEndAndGrowsByZeroRecords) {
   person_data::FieldRecord rda;
   rda.field[24] = -1;
   image.setRecord(371, rda);
-  ASSERT_EQ(image.sizeBytes(), 371u * 60);
+  ASSERT_EQ(image.sizeBytes(), std::size_t{371} * 60);
   EXPECT_EQ(image.record(2).field[30], 0x0202);
   EXPECT_EQ(image.record(100).field[1], 0);
   EXPECT_EQ(image.record(371).field[24], -1);
