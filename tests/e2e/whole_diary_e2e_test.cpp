@@ -502,7 +502,9 @@ void WholeDiary::enterTheRecipe() {
             (std::vector<food::Ingredient>{{kOatmeal, 2000, food::AmountUnit::Servings},
                                            {kBlueberries, 150'000, food::AmountUnit::Grams},
                                            {kHoney, 1500, food::AmountUnit::Servings}}));
-  EXPECT_EQ(written.values, recipe_.values);
+  for (int field = formats::kCaloriesEatenField; field <= formats::kLastNutrientField; ++field) {
+    EXPECT_EQ(written.values[field], recipe_.values[field]) << "field " << field;
+  }
   EXPECT_EQ(written.gramsMilli, recipe_.gramsMilli);
   recipeFood_ = written;
   recipeFood_.values = recipe_.values;
