@@ -43,7 +43,6 @@ namespace food = formats::food;
 namespace person_data = formats::person_data;
 using test_support::allOf;
 using test_support::DayValues;
-using test_support::rowEndsWith;
 using test_support::rowIs;
 using test_support::rowStartsWith;
 using test_support::shows;
@@ -251,15 +250,20 @@ class WholeDiary : public ::testing::Test {
     return {};
   }
 
-  person_data::FieldRecord record(int n) const {
+  // Record n (1-based) of her data file.
+  std::vector<std::uint8_t> recordBytes(int n) const {
     const std::vector<std::uint8_t> bytes = bytesOf(dataFile());
-    const std::size_t at = static_cast<std::size_t>(n - 1) * person_data::kRecordLength;
-    if (bytes.size() < at + person_data::kRecordLength) {
+    const std::size_t length = person_data::kRecordLength;
+    const std::size_t at = static_cast<std::size_t>(n - 1) * length;
+    if (bytes.size() < at + length) {
       ADD_FAILURE() << "RUTH.PRS has no record " << n;
-      return {};
+      return std::vector<std::uint8_t>(length);
     }
-    return person_data::FieldRecord::decode(
-        std::span<const std::uint8_t>(bytes).subspan(at, person_data::kRecordLength));
+    const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+    return {first, first + static_cast<std::ptrdiff_t>(length)};
+  }
+  person_data::FieldRecord record(int n) const {
+    return person_data::FieldRecord::decode(recordBytes(n));
   }
 
   // The steps of the road.
@@ -335,13 +339,10 @@ void WholeDiary::addThePerson() {
   type("8", allOf({shows("CENTRAL MENU"), shows("PEOPLE PEOPLE\\")}));
   EXPECT_EQ(screen().find("not been configured"), std::string::npos) << screen();
 
-  // A data file of this year.
-  const std::vector<std::uint8_t> bytes = bytesOf(dataFile());
-  ASSERT_EQ(bytes.size(), person_data::kVersionRecord * person_data::kRecordLength);
-  const auto version =
-      person_data::VersionRecord::decode(std::span<const std::uint8_t>(bytes).subspan(
-          (person_data::kVersionRecord - 1) * person_data::kRecordLength,
-          person_data::kRecordLength));
+  // A data file of this year, of its whole length.
+  EXPECT_EQ(bytesOf(dataFile()).size(),
+            std::size_t{person_data::kVersionRecord} * std::size_t{person_data::kRecordLength});
+  const auto version = person_data::VersionRecord::decode(recordBytes(person_data::kVersionRecord));
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -417,11 +418,8 @@ void WholeDiary::computeTheRequirements() {
   EXPECT_EQ(manual.field[1], 1800);
   manual.field[1] = rda.field[1];
   EXPECT_EQ(manual.field, rda.field) << "the rest of the manual record is the copy";
-  const std::vector<std::uint8_t> bytes = bytesOf(dataFile());
-  const auto inputs =
-      person_data::RequirementInputsRecord::decode(std::span<const std::uint8_t>(bytes).subspan(
-          (person_data::kRequirementInputsRecord - 1) * person_data::kRecordLength,
-          person_data::kRecordLength));
+  const auto inputs = person_data::RequirementInputsRecord::decode(
+      recordBytes(person_data::kRequirementInputsRecord));
   EXPECT_EQ(inputs.height_mm, 1651);
   EXPECT_EQ(inputs.weight_dag, 6804);
   EXPECT_EQ(inputs.age_years, kAge);
