@@ -331,6 +331,10 @@ void WholeDiary::addThePerson() {
   type("1", "ADD A PERSON");
   type("Ruth\r", rowIs(5, "First name       Ruth"));
   type("Miller\r", rowIs(7, "Second name      Miller"));
+  // The message row under the form stays black between the values.
+  const std::vector<std::string> coloured = tmux().screenWithAttributes();
+  ASSERT_GE(coloured.size(), 24U);
+  EXPECT_EQ(coloured[23].find("\x1b[43m"), std::string::npos) << coloured[23];
   type("ruth\r", "The new password for Ruth Miller");
   type("\r", "Type it again");
   type("\r", "Add Ruth Miller with the data file PEOPLE\\RUTH.PRS? <Y/N>");
