@@ -70,9 +70,10 @@ void BM_DiaryAddEntryAfterAnotherProgram(benchmark::State& state) {
 }
 BENCHMARK(BM_DiaryAddEntryAfterAnotherProgram)->Unit(benchmark::kMillisecond);
 
+// The terminal is written only what changed: the same screen again costs
+// the drawing, not the bytes.
 void BM_DiaryDaysScreen(benchmark::State& state) {
   bench::DiarySession session;
-  const std::size_t bytesAtStart = session.stack.bytesWritten();
   for (auto _ : state) {
     session.stack.type("\r");  // the screen, then Enter back
     if (!session.run([](diary::Nm2Din& din) { din.lookAtDay(); })) {
@@ -80,9 +81,6 @@ void BM_DiaryDaysScreen(benchmark::State& state) {
       return;
     }
   }
-  state.counters["bytes"] =
-      benchmark::Counter(static_cast<double>(session.stack.bytesWritten() - bytesAtStart),
-                         benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DiaryDaysScreen)->Unit(benchmark::kMicrosecond);
 

@@ -23,15 +23,16 @@ ChangeOutcome Nm2Din::changeDay(const DayEdit& edit) {
       return false;
     }
     PersonFiles& files = *read.files;
-    if (auto refused = applyDayEdit(files, place, edit)) {
+    const EditedDay edited = editDay(files, place, edit);
+    if (edited.refusal) {
       // A refused edit leaves the journal as it was read.
       returnJournal(files, journalCache);
-      refusal = std::move(*refused);
+      refusal = *edited.refusal;
       return false;
     }
     std::vector<std::uint8_t> journalBytes;
     try {
-      journalBytes = formats::journal::encodeJournal(files.journal);
+      journalBytes = putEditedDay(files, place, edited);
     } catch (const std::invalid_argument& unfit) {
       refusal = std::string("Refused: ") + unfit.what();
       return false;

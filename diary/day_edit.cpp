@@ -52,30 +52,48 @@ std::optional<std::string> yearRefusal(const PersonFiles& files, const DayPlace&
   return std::nullopt;
 }
 
-std::optional<std::string> applyDayEdit(PersonFiles& files, const DayPlace& place,
-                                        const DayEdit& edit) {
-  if (auto refusal = yearRefusal(files, place)) return refusal;
+EditedDay editDay(const PersonFiles& files, const DayPlace& place, const DayEdit& edit) {
+  EditedDay edited;
+  edited.refusal = yearRefusal(files, place);
+  if (edited.refusal) return edited;
   const bool kept = journal::findDay(files.journal, place.number) != nullptr;
-  journal::Day day = shownDayOf(files, place);
-  if (auto refusal = edit(day)) return refusal;
+  edited.day = shownDayOf(files, place);
+  edited.refusal = edit(edited.day);
+  if (edited.refusal) return edited;
   // A day new to the journal is computed with the requirements of now and
   // the weight it is given.
-  if (!kept) day.header = headerFor(files, place, day);
-  for (const journal::Entry& entry : day.entries) {
-    if (auto refusal = entryRefusal(entry, place.weightUnit)) return refusal;
+  if (!kept) edited.day.header = headerFor(files, place, edited.day);
+  for (const journal::Entry& entry : edited.day.entries) {
+    edited.refusal = entryRefusal(entry, place.weightUnit);
+    if (edited.refusal) return edited;
   }
-  if (!day.entries.empty()) {
-    if (const auto problem = journal::dayProblem(day, place.year)) return dayRefusal(*problem);
+  if (!edited.day.entries.empty()) {
+    if (const auto problem = journal::dayProblem(edited.day, place.year)) {
+      edited.refusal = dayRefusal(*problem);
+      return edited;
+    }
   }
-  const nutrition::DayResult result = nutrition::computeDay(day, files.record(place.number));
-  if (!result.fits()) return recordRefusal(result);
-  person_data::VersionRecord version = files.version();
-  person_data::claimYear(version, place.year);
-  files.putVersion(version);
-  journal::putDay(files.journal, std::move(day));
+  const nutrition::DayResult result = nutrition::computeDay(edited.day, files.record(place.number));
+  if (!result.fits()) {
+    edited.refusal = recordRefusal(result);
+    return edited;
+  }
+  edited.record = result.record;
+  return edited;
+}
+
+std::vector<std::uint8_t> putEditedDay(PersonFiles& files, const DayPlace& place,
+                                       const EditedDay& edited) {
+  if (files.journalBytes.empty()) files.journalBytes = journal::encodeJournal(files.journal);
+  std::vector<std::uint8_t> bytes =
+      journal::encodeJournalWithDay(files.journalBytes, files.journal, edited.day, place.year);
+  journal::putDay(files.journal, edited.day);
   files.journal.year = place.year;
-  files.putRecord(place.number, result.record);
-  return std::nullopt;
+  person_data::VersionRecord version = files.version();
+  static_cast<void>(person_data::claimYear(version, place.year));
+  files.putVersion(version);
+  files.putRecord(place.number, edited.record);
+  return bytes;
 }
 
 }  // namespace diary

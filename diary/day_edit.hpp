@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "diary/person_files.hpp"
 #include "formats/config_file.hpp"
@@ -35,10 +36,23 @@ formats::journal::Day shownDayOf(const PersonFiles& files, const DayPlace& place
 // file with a blank year takes any year.
 std::optional<std::string> yearRefusal(const PersonFiles& files, const DayPlace& place);
 
-// Applies `edit` to the day and, when nothing refuses, puts the changed day
-// and its new record into `files`, and the day's year into a data file
-// whose year is blank. A refusal leaves `files` as they were.
-std::optional<std::string> applyDayEdit(PersonFiles& files, const DayPlace& place,
-                                        const DayEdit& edit);
+// A day as an edit left it, checked and computed.
+struct EditedDay {
+  std::optional<std::string> refusal;  // set: nothing of the day may be written
+  formats::journal::Day day;           // as it goes into the journal; no entries: taken out
+  formats::person_data::FieldRecord record;
+};
+
+// Applies `edit` to the day as these files hold it, checks the day and
+// computes its record.
+EditedDay editDay(const PersonFiles& files, const DayPlace& place, const DayEdit& edit);
+
+// Puts the edited day into `files`: its record into the data file (and
+// its year into a data file whose year is blank), the day into the
+// journal; returns the journal's new bytes, of which only the day's records
+// are encoded anew. Throws std::invalid_argument for a day the journal
+// cannot hold.
+std::vector<std::uint8_t> putEditedDay(PersonFiles& files, const DayPlace& place,
+                                       const EditedDay& edited);
 
 }  // namespace diary

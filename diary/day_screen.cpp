@@ -3,6 +3,7 @@
 // number to be changed or removed. The day is read anew after every change,
 // so the screen shows what another program put in meanwhile too.
 #include <algorithm>
+#include <cmath>
 
 #include "common/key_codes.hpp"
 #include "common/text_colours.hpp"
@@ -58,8 +59,9 @@ void printRow(platform::Pc& pc, int row, const DayRow& dayRow) {
   pc.print(cut(dayRow.name, kNameWidth));
   pc.locate(row, kAmountColumn);
   pc.print(cut(dayRow.amount, kAmountWidth));
-  if (dayRow.eatenMilli)
+  if (dayRow.eatenMilli) {
     printEndingAt(pc, row, kEatenEndColumn, decimalText(*dayRow.eatenMilli, 0));
+  }
   if (dayRow.usedMilli) printEndingAt(pc, row, kUsedEndColumn, decimalText(*dayRow.usedMilli, 0));
 }
 
@@ -143,8 +145,7 @@ void Nm2Din::lookAtDay() {
     }
     const double number = platform::leadingNumber(typed);
     const std::size_t entries = reading.day.entries.size();
-    if (number >= 1 && number <= static_cast<double>(entries) &&
-        number == static_cast<long>(number)) {
+    if (number >= 1 && number <= static_cast<double>(entries) && number == std::floor(number)) {
       const auto index = static_cast<std::size_t>(number) - 1;
       message = showEntry(reading, ShownEntry{index, reading.day.entries[index]});
     } else if (entries == 0) {

@@ -128,8 +128,9 @@ std::string Nm2Din::changeEntry(const ShownEntry& shown) {
         return entryRefusal(journal::ActivityEntry{activity->name, activity->metMilli, milli},
                             weightUnit);
       });
-      if (minutes)
+      if (minutes) {
         replacement = journal::ActivityEntry{activity->name, activity->metMilli, *minutes};
+      }
     } else if (std::holds_alternative<journal::WeightEntry>(shown.entry)) {
       pc.locate(kPromptRow, 1);
       pc.print(" The day's weight (" + weightUnitText(weightUnit) + "):");

@@ -37,8 +37,9 @@ std::optional<int> Nm2Din::chooseFromList(std::string_view heading, std::string_
                                           const std::vector<std::string>& names) {
   std::vector<std::string> shown;
   shown.reserve(std::min(names.size(), kMaxEntries));
-  for (std::size_t n = 0; n < names.size() && n < kMaxEntries; ++n)
+  for (std::size_t n = 0; n < names.size() && n < kMaxEntries; ++n) {
     shown.push_back(padded(names[n]));
+  }
   const int count = static_cast<int>(shown.size());
 
   pc.color(colour::kWhite, colour::kBlack);

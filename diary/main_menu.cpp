@@ -21,8 +21,8 @@ namespace journal = formats::journal;
 constexpr int kDateColumn = 41;
 constexpr int kCaloriesUsedField = 2;
 constexpr int kCaloriesEatenField = 4;
-constexpr std::size_t kDayLines =
-    static_cast<std::size_t>(common::kSectionLastFreeRow - common::kSectionFirstFreeRow + 1);
+constexpr std::size_t kDayLines = static_cast<std::size_t>(common::kSectionLastFreeRow) -
+                                  static_cast<std::size_t>(common::kSectionFirstFreeRow) + 1;
 
 std::string counted(std::size_t count, std::string_view one, std::string_view many) {
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
@@ -64,6 +64,14 @@ void Nm2Din::mainMenu() {
 
 void Nm2Din::drawMenu() {
   menu.draw(common::PersonLine{personnel.personName1, personnel.personName2});
+  // The cursor goes back where the menu left it once the day is shown.
+  const int cursorRow = pc.cursorRow();
+  const int cursorColumn = pc.cursorColumn();
+  drawDayOnMenu();
+  pc.locate(cursorRow, cursorColumn);
+}
+
+void Nm2Din::drawDayOnMenu() {
   pc.locate(common::sectionItemRow(item::kDate), kDateColumn);
   pc.print(day.dateText);
   if (!personIsWorked()) return;

@@ -88,6 +88,9 @@ class Nm2Din {
   void startUp();
   [[noreturn]] void mainMenu();
   void drawMenu();
+  // The day worked on after item 2, and on the section's free rows what it
+  // holds or why it cannot be changed.
+  void drawDayOnMenu();
   void runMenuItem(int item);
   // Items 2 to 6 need a person whose data file can be used.
   bool personIsWorked() const;

@@ -1,6 +1,5 @@
 // Item 3: a food added to a file (or to a new file), its values typed as
 // they stand on the label.
-#include "common/food_files.hpp"
 #include "common/food_picking.hpp"
 #include "foods/food_edits.hpp"
 #include "foods/food_form.hpp"

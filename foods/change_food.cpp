@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/food_picking.hpp"
+#include "common/letter_choices.hpp"
 #include "foods/food_edits.hpp"
 #include "foods/food_form.hpp"
 #include "foods/nm2_fod.hpp"

@@ -19,6 +19,7 @@ constexpr std::string_view kArchiveName = "ARCHIVE";
 // After the error line of a failed write, for the menu.
 constexpr std::string_view kNothingWritten = "Nothing was written";
 constexpr int kLastArchiveNumber = 999;
+constexpr std::size_t kArchiveNumberDigits = 3;
 
 // The installation lock, or nothing when it could not be had (the error
 // line has been shown then).
@@ -78,16 +79,17 @@ std::string newFaultsMessage(
 // FOOD07.FDT when the archive does not hold it yet, else the first free of
 // FOOD07.001 .. FOOD07.999; empty when none is free.
 std::string freeArchiveName(platform::Pc& pc, const std::string& archive, int fileNumber) {
-  const std::string name = food::fileName(fileNumber);
+  std::string name = food::fileName(fileNumber);
   const auto taken = [&](const std::string& candidate) {
     return pc.fileExists(archive + candidate) || pc.directoryExists(archive + candidate);
   };
   if (!taken(name)) return name;
-  const std::string base = name.substr(0, name.find('.'));
+  const std::string base = name.substr(0, name.find('.') + 1);  // "FOOD07."
   for (int n = 1; n <= kLastArchiveNumber; ++n) {
-    std::string number = std::to_string(n);
-    number.insert(0, 3 - number.size(), '0');
-    if (!taken(base + "." + number)) return base + "." + number;
+    std::string candidate = std::to_string(n);
+    candidate.insert(0, kArchiveNumberDigits - candidate.size(), '0');
+    candidate.insert(0, base);
+    if (!taken(candidate)) return candidate;
   }
   return {};
 }
@@ -132,6 +134,7 @@ ChangeOutcome commitFoodChange(common::CommonModule& module, nutrition::FoodCata
     return {false, std::string("Nothing was written: ") + failure.what()};
   }
   std::vector<platform::FileWrite> writes;
+  writes.reserve(changed.size());
   auto bytes = encoded.begin();
   for (const int n : changed) writes.push_back({common::foodFilePath(module, n), *bytes++});
 

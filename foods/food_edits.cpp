@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "common/food_files.hpp"
 #include "formats/food_file.hpp"
@@ -49,7 +50,8 @@ EditResult refused(std::string refusal) {
 
 FoodEdit addFoodEdit(int fileNumber, std::optional<std::string> newFileTitle,
                      nutrition::Food food) {
-  return [=](nutrition::FoodCatalogue& fresh) mutable -> EditResult {
+  return [fileNumber, newFileTitle = std::move(newFileTitle),
+          food = std::move(food)](nutrition::FoodCatalogue& fresh) mutable -> EditResult {
     std::string refusal;
     auto file = receivingFile(fresh, fileNumber, newFileTitle, refusal);
     if (!file) return refused(refusal);
@@ -62,7 +64,8 @@ FoodEdit addFoodEdit(int fileNumber, std::optional<std::string> newFileTitle,
 
 FoodEdit replaceFoodEdit(nutrition::FoodPlace place, nutrition::Food seen,
                          nutrition::Food changed) {
-  return [=](nutrition::FoodCatalogue& fresh) -> EditResult {
+  return [place, seen = std::move(seen),
+          changed = std::move(changed)](nutrition::FoodCatalogue& fresh) -> EditResult {
     if (!stillThere(fresh, place, seen)) return refused(changedMeanwhile(place.file));
     nutrition::FoodFile file = *fresh.file(place.file);
     nutrition::Food& food = file.foods[static_cast<std::size_t>(place.index)];
@@ -74,7 +77,7 @@ FoodEdit replaceFoodEdit(nutrition::FoodPlace place, nutrition::Food seen,
 }
 
 FoodEdit removeFoodEdit(nutrition::FoodPlace place, nutrition::Food seen) {
-  return [=](nutrition::FoodCatalogue& fresh) -> EditResult {
+  return [place, seen = std::move(seen)](nutrition::FoodCatalogue& fresh) -> EditResult {
     if (!stillThere(fresh, place, seen)) return refused(changedMeanwhile(place.file));
     nutrition::FoodFile file = *fresh.file(place.file);
     file.foods.erase(file.foods.begin() + place.index);
@@ -85,7 +88,8 @@ FoodEdit removeFoodEdit(nutrition::FoodPlace place, nutrition::Food seen) {
 
 FoodEdit moveFoodEdit(nutrition::FoodPlace from, nutrition::Food seen, int toFile,
                       std::optional<std::string> newFileTitle, bool copy) {
-  return [=](nutrition::FoodCatalogue& fresh) -> EditResult {
+  return [from, seen = std::move(seen), toFile, newFileTitle = std::move(newFileTitle),
+          copy](nutrition::FoodCatalogue& fresh) -> EditResult {
     if (!stillThere(fresh, from, seen)) return refused(changedMeanwhile(from.file));
     std::string refusal;
     auto target = receivingFile(fresh, toFile, newFileTitle, refusal);
@@ -105,10 +109,11 @@ FoodEdit moveFoodEdit(nutrition::FoodPlace from, nutrition::Food seen, int toFil
   };
 }
 
-FoodEdit titleEdit(int fileNumber, std::optional<nutrition::FoodFile> seen, std::string title) {
-  return [=](nutrition::FoodCatalogue& fresh) -> EditResult {
+FoodEdit titleEdit(int fileNumber, FileTitled titled, std::string title) {
+  return [fileNumber, titled,
+          title = std::move(title)](nutrition::FoodCatalogue& fresh) -> EditResult {
     nutrition::FoodFile file{title, {}};
-    if (seen) {
+    if (titled == FileTitled::Again) {
       const nutrition::FoodFile* now = fresh.file(fileNumber);
       // What another program added to the file meanwhile stays in it.
       if (now == nullptr) return refused(changedMeanwhile(fileNumber));

@@ -28,10 +28,12 @@ FoodEdit removeFoodEdit(nutrition::FoodPlace place, nutrition::Food seen);
 FoodEdit moveFoodEdit(nutrition::FoodPlace from, nutrition::Food seen, int toFile,
                       std::optional<std::string> newFileTitle, bool copy);
 
-// File `fileNumber` made with `title` (`seen` empty: the number is free)
-// or given a new title (`seen`: the file as the person saw it; it must
-// still be there, with whatever foods it holds now).
-FoodEdit titleEdit(int fileNumber, std::optional<nutrition::FoodFile> seen, std::string title);
+enum class FileTitled {
+  New,    // a file made under a number that is free
+  Again,  // a file that is there, with whatever foods it holds now
+};
+// File `fileNumber` made with `title`, or given `title`.
+FoodEdit titleEdit(int fileNumber, FileTitled titled, std::string title);
 
 // The names of the recipes that use food `number`.
 std::vector<std::string> recipesUsing(const nutrition::FoodCatalogue& catalogue,

@@ -91,7 +91,8 @@ void printInField(platform::Pc& pc, const ScreenField& field, std::string_view t
   int column = field.column;
   std::string_view rest = padded;
   while (!rest.empty()) {
-    const auto room = static_cast<std::size_t>(kScreenColumns - column + 1);
+    const int columnsLeft = kScreenColumns - column + 1;
+    const auto room = static_cast<std::size_t>(columnsLeft);
     pc.locate(row++, column);
     pc.print(rest.substr(0, room));
     rest.remove_prefix(std::min(room, rest.size()));

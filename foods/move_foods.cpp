@@ -2,7 +2,7 @@
 // other, each written at once (a move writes both files together).
 #include "common/food_picking.hpp"
 #include "common/key_codes.hpp"
-#include "common/text_colours.hpp"
+#include "common/letter_choices.hpp"
 #include "foods/food_edits.hpp"
 #include "foods/nm2_fod.hpp"
 #include "formats/food_file.hpp"
@@ -10,11 +10,9 @@
 namespace foods {
 namespace {
 
-namespace colour = common::colour;
 namespace food = formats::food;
 
 constexpr int kHeadingRow = 4;
-constexpr int kHotKeyColumn = 4;
 constexpr std::size_t kNameInMessage = 40;
 
 }  // namespace
@@ -23,16 +21,9 @@ void Nm2Fod::moveOrCopyFoods() {
   pc.cls();
   pc.locate(kHeadingRow, 1);
   pc.print("Move or copy foods to another file");
-  pc.locate(kHeadingRow + 2, 1);
-  pc.print("   M - move foods (they leave the file they are in)");
-  pc.locate(kHeadingRow + 3, 1);
-  pc.print("   C - copy foods (a copy is a food of its own)");
-  pc.color(colour::kGreen, colour::kBlack);
-  pc.locate(kHeadingRow + 2, kHotKeyColumn);
-  pc.print("M");
-  pc.locate(kHeadingRow + 3, kHotKeyColumn);
-  pc.print("C");
-  pc.color(colour::kWhite, colour::kBlack);
+  common::drawLetterChoices(pc, kHeadingRow + 2,
+                            {{'M', "move foods (they leave the file they are in)"},
+                             {'C', "copy foods (a copy is a food of its own)"}});
   common.showStatus("Move or Copy?  ESC leaves");
   const char letter = common::waitForLetter(common, "MC");
   if (letter == common::key::kEscape) return;

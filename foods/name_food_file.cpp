@@ -2,7 +2,7 @@
 // file goes into the archive, after the person has said yes twice.
 #include "common/food_files.hpp"
 #include "common/food_picking.hpp"
-#include "common/key_codes.hpp"
+#include "common/letter_choices.hpp"
 #include "common/text_colours.hpp"
 #include "foods/food_edits.hpp"
 #include "foods/nm2_fod.hpp"
@@ -16,7 +16,6 @@ namespace food = formats::food;
 
 constexpr int kHeadingRow = 4;
 constexpr int kChoiceRow = 6;
-constexpr int kHotKeyColumn = 4;
 constexpr int kNoteRow = 8;
 constexpr int kFirstWarningRow = 10;
 constexpr int kSecondWarningRow = 12;
@@ -47,7 +46,7 @@ void Nm2Fod::nameOrRemoveFoodFile() {
   if (common::foodFileNumberFree(catalogue, fileNumber)) {
     const auto title = askFileTitle(fileName + " is a new food file", "");
     if (!title) return;
-    writeChange(titleEdit(fileNumber, std::nullopt, *title), fileName + " is made: " + *title);
+    writeChange(titleEdit(fileNumber, FileTitled::New, *title), fileName + " is made: " + *title);
     return;
   }
 
@@ -58,12 +57,7 @@ void Nm2Fod::nameOrRemoveFoodFile() {
     // A file that cannot be read is never written; it can only go.
     pc.print(common::skippedFileText(*common::skippedFoodFile(catalogue, fileNumber))
                  .substr(0, kLineWidth));
-    pc.locate(kChoiceRow, 1);
-    pc.print("   R - remove it (it is kept in the archive)");
-    pc.color(colour::kGreen, colour::kBlack);
-    pc.locate(kChoiceRow, kHotKeyColumn);
-    pc.print("R");
-    pc.color(colour::kWhite, colour::kBlack);
+    common::drawLetterChoices(pc, kChoiceRow, {{'R', "remove it (it is kept in the archive)"}});
     common.showStatus("Remove it?  ESC leaves");
     if (common::waitForLetter(common, "R") == 'R') removeFoodFile(fileNumber);
     return;
@@ -71,23 +65,17 @@ void Nm2Fod::nameOrRemoveFoodFile() {
 
   pc.print((fileName + "  " + file->title + "  (" + foodsText(file->foods.size()) + ")")
                .substr(0, kLineWidth));
-  pc.locate(kChoiceRow, 1);
-  pc.print("   T - give it a new title");
-  pc.locate(kChoiceRow + 1, 1);
-  pc.print("   R - remove it (it is kept in the archive)");
-  pc.color(colour::kGreen, colour::kBlack);
-  pc.locate(kChoiceRow, kHotKeyColumn);
-  pc.print("T");
-  pc.locate(kChoiceRow + 1, kHotKeyColumn);
-  pc.print("R");
-  pc.color(colour::kWhite, colour::kBlack);
+  common::drawLetterChoices(
+      pc, kChoiceRow,
+      {{'T', "give it a new title"}, {'R', "remove it (it is kept in the archive)"}});
   common.showStatus("New Title or Remove?  ESC leaves");
   const char letter = common::waitForLetter(common, "TR");
   if (letter == 'T') {
-    const nutrition::FoodFile seen = *file;
-    const auto title = askFileTitle("A new title for " + fileName, seen.title);
-    if (!title || *title == seen.title) return;
-    writeChange(titleEdit(fileNumber, seen, *title), fileName + " is now titled " + *title);
+    const std::string current = file->title;
+    const auto title = askFileTitle("A new title for " + fileName, current);
+    if (!title || *title == current) return;
+    writeChange(titleEdit(fileNumber, FileTitled::Again, *title),
+                fileName + " is now titled " + *title);
   } else if (letter == 'R') {
     removeFoodFile(fileNumber);
   }

@@ -60,8 +60,9 @@ class Nm2Fod {
   void drawFood(nutrition::FoodPlace place);
   // The food's screen until a key (Ctrl-C ends the program).
   void showFood(nutrition::FoodPlace place);
-  // A file's title typed on row 24 (Enter alone keeps `current`); nullopt
-  // when the person left with ESC or typed nothing for a new file.
+  // A file's title typed on a screen of its own under `prompt` (Enter alone
+  // keeps `current`); nullopt when the person left with ESC or typed
+  // nothing for a new file.
   std::optional<std::string> askFileTitle(std::string_view prompt, std::string_view current);
   // Asks a yes/no question on row 24; true for Y.
   bool confirm(std::string_view question);

@@ -17,7 +17,6 @@ constexpr int kTitleHeadingRow = 4;
 constexpr int kTitlePromptRow = 6;
 constexpr int kTitleFieldRow = 7;
 constexpr int kTitleKeepRow = 9;
-constexpr std::size_t kStatusWidth = 79;
 
 }  // namespace
 
@@ -77,18 +76,6 @@ void Nm2Fod::showFood(nutrition::FoodPlace place) {
   drawFood(place);
   common.showStatus(" PRESS ANY KEY");
   common.waitForKey();
-}
-
-bool Nm2Fod::writeChange(const FoodEdit& edit, std::string_view doneMessage) {
-  const ChangeOutcome outcome = commitFoodChange(common, catalogue, edit);
-  std::string message = outcome.message;
-  if (outcome.written) {
-    message =
-        message.empty() ? std::string(doneMessage) : std::string(doneMessage) + "; " + message;
-  }
-  if (message.size() > kStatusWidth) message.resize(kStatusWidth);
-  lastMessage = std::move(message);
-  return outcome.written;
 }
 
 }  // namespace foods

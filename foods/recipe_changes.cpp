@@ -5,6 +5,7 @@
 
 #include "common/food_picking.hpp"
 #include "common/key_codes.hpp"
+#include "common/letter_choices.hpp"
 #include "foods/food_edits.hpp"
 #include "foods/food_form.hpp"
 #include "foods/food_screen.hpp"

@@ -1,9 +1,7 @@
 // Item 6: a new recipe (its file, name and serving, the servings it makes,
 // then its ingredients in the recipe editor), or a recipe changed.
-#include "common/food_files.hpp"
 #include "common/food_picking.hpp"
-#include "common/key_codes.hpp"
-#include "common/text_colours.hpp"
+#include "common/letter_choices.hpp"
 #include "foods/food_form.hpp"
 #include "foods/nm2_fod.hpp"
 #include "foods/recipe_editor.hpp"
@@ -12,11 +10,10 @@
 namespace foods {
 namespace {
 
-namespace colour = common::colour;
 namespace food = formats::food;
 
 constexpr int kHeadingRow = 4;
-constexpr int kHotKeyColumn = 4;
+constexpr std::size_t kNameInMessage = 40;
 constexpr std::string_view kDefaultServing = "1 serving";
 
 }  // namespace
@@ -25,23 +22,15 @@ void Nm2Fod::enterOrChangeRecipe() {
   pc.cls();
   pc.locate(kHeadingRow, 1);
   pc.print("Recipes: foods whose values come from their ingredients");
-  pc.locate(kHeadingRow + 2, 1);
-  pc.print("   N - enter a new recipe");
-  pc.locate(kHeadingRow + 3, 1);
-  pc.print("   C - change a recipe");
-  pc.color(colour::kGreen, colour::kBlack);
-  pc.locate(kHeadingRow + 2, kHotKeyColumn);
-  pc.print("N");
-  pc.locate(kHeadingRow + 3, kHotKeyColumn);
-  pc.print("C");
-  pc.color(colour::kWhite, colour::kBlack);
+  common::drawLetterChoices(pc, kHeadingRow + 2,
+                            {{'N', "enter a new recipe"}, {'C', "change a recipe"}});
   common.showStatus("New recipe or Change one?  ESC leaves");
   const char letter = common::waitForLetter(common, "NC");
   if (letter == 'C') {
     const auto place = common::pickFood(common, catalogue, "Change which recipe?");
     if (!place) return;
     if (!catalogue.food(*place)->isRecipe) {
-      lastMessage = catalogue.food(*place)->name.substr(0, 40) +
+      lastMessage = catalogue.food(*place)->name.substr(0, kNameInMessage) +
                     " is not a recipe (item 4 changes its values)";
       return;
     }

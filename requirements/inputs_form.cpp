@@ -1,5 +1,6 @@
 #include "requirements/inputs_form.hpp"
 
+#include <array>
 #include <string>
 
 #include "common/text_colours.hpp"
@@ -21,27 +22,38 @@ constexpr int kHeadingRow = 3;
 constexpr int kNoteRow = 4;
 constexpr int kFirstFieldRow = 6;
 constexpr int kFieldColumn = 34;
-constexpr int kFieldWidth = 8;
+constexpr int kFieldWidth = 6;
 constexpr int kExplanationColumn = 44;
+constexpr int kLastColumn = 79;
 constexpr int kLevelListRow = 14;
 constexpr int kLevelNumberColumn = 3;
 constexpr int kLevelNameColumn = 6;
 constexpr int kLevelFactorColumn = 24;
 constexpr int kLevelDescriptionColumn = 33;
-constexpr int kKeysHintRow = 19;
-constexpr int kFieldHintRow = 20;
+constexpr int kWritingNoteRow = 19;
 
-// What may be typed into each field.
-constexpr int kMeasureLength = 6;  // "180.55"
-constexpr int kAgeLength = 3;
-constexpr int kChoiceLength = 1;
+// The fields in the order they are typed, and how each is typed.
+struct FieldShape {
+  FormField field;
+  bool number;
+  bool upperCase;
+};
+constexpr std::array<FieldShape, 7> kFields{{
+    {FormField::Height, true, false},
+    {FormField::Weight, true, false},
+    {FormField::Age, true, false},
+    {FormField::Sex, false, true},
+    {FormField::LifeStage, false, true},
+    {FormField::Activity, true, false},
+    {FormField::Method, true, false},
+}};
 
-int indexOf(FormField field) {
-  return static_cast<int>(field);
+std::size_t indexOf(FormField field) {
+  return static_cast<std::size_t>(field);
 }
 
-FormField fieldOfIndex(int index) {
-  return static_cast<FormField>(index);
+int rowOf(FormField field) {
+  return kFirstFieldRow + static_cast<int>(field);
 }
 
 std::string labelOf(FormField field, const formats::config::InstallationSettings& units) {
@@ -128,35 +140,37 @@ InputsForm::InputsForm(common::CommonModule& common,
 
 std::optional<nutrition::RequirementInputs> InputsForm::run() {
   draw();
-  FormField field = FormField::Height;
+  const common::FieldCheck check = [this](std::size_t index, std::string& typed) {
+    return checkTyped(kFields[index].field, typed);
+  };
+  std::size_t first = 0;
   for (;;) {
-    drawFieldHint(field);
-    const FieldEntry entry = enterField(common_, specOf(field));
-    if (entry.exit == FieldExit::Escape) {
+    fillFields();
+    if (common::editFieldTable(common_, fields_, check, first) == common::TableEnd::Left) {
       return std::nullopt;
     }
-    const bool typed = !entry.typed.empty() || entry.numberError;
-    if (typed && !take(field, entry)) {
-      continue;
-    }
-    drawValue(field);
-    if (entry.exit == FieldExit::PadChanged) {
-      common_.showKeyboardHints(kSectionHintRows);
-    }
-    const bool finish = entry.exit == FieldExit::Done ||
-                        (entry.exit == FieldExit::Enter && field == FormField::Method);
-    if (!finish) {
-      field = fieldAfter(field, entry.exit);
-      continue;
-    }
     std::string refusal;
-    if (const auto toMend = fieldToMend(refusal)) {
-      showRefusal(common_, refusal);
-      field = *toMend;
-      continue;
+    const auto toMend = fieldToMend(refusal);
+    if (!toMend) {
+      return values_.inputs();
     }
-    return values_.inputs();
+    showRefusal(common_, refusal);
+    first = indexOf(*toMend);
   }
+}
+
+std::optional<std::string> InputsForm::checkTyped(FormField field, std::string& typed) {
+  // An entry longer than its field was echoed over the rest of the row.
+  const int tail = kFieldColumn + kFieldWidth;
+  pc_.locate(rowOf(field), tail);
+  pc_.print(std::string(static_cast<std::size_t>(kLastColumn - tail + 1), ' '));
+  pc_.locate(rowOf(field), kExplanationColumn);
+  pc_.print(explanationOf(field, units_));
+  std::optional<std::string> refusal = take(field, typed);
+  if (!refusal) {
+    typed = valueText(field);
+  }
+  return refusal;
 }
 
 void InputsForm::draw() {
@@ -167,14 +181,9 @@ void InputsForm::draw() {
   pc_.print(heading_);
   pc_.locate(kNoteRow, 1);
   pc_.print(note_);
-
-  for (int index = 0; index < kFormFields; ++index) {
-    const FormField field = fieldOfIndex(index);
-    pc_.locate(kFirstFieldRow + index, 1);
-    pc_.print(labelOf(field, units_));
-    pc_.locate(kFirstFieldRow + index, kExplanationColumn);
-    pc_.print(explanationOf(field, units_));
-    drawValue(field);
+  for (const FieldShape& shape : kFields) {
+    pc_.locate(rowOf(shape.field), kExplanationColumn);
+    pc_.print(explanationOf(shape.field, units_));
   }
 
   // The activity levels with their factors, for the activity field.
@@ -190,66 +199,29 @@ void InputsForm::draw() {
     pc_.print(level.description);
     ++row;
   }
-
-  pc_.locate(kKeysHintRow, 1);
-  pc_.print("Up and Down move between the values, F10 computes, ESC leaves without writing");
-  common_.showKeyboardHints(kSectionHintRows);
+  pc_.locate(kWritingNoteRow, 1);
+  pc_.print("The requirements computed from these values are shown before anything is written");
   clearStatus(common_);
 }
 
-void InputsForm::drawValue(FormField field) {
-  colour::setColours(pc_, {colour::kWhite, colour::kBlack});
-  const FieldSpec spec = specOf(field);
-  pc_.locate(spec.row, spec.column);
-  pc_.print(std::string(static_cast<std::size_t>(spec.width), ' '));
-  pc_.locate(spec.row, spec.column);
-  pc_.print(valueText(field));
-}
-
-void InputsForm::drawFieldHint(FormField field) {
-  blankRow(pc_, kFieldHintRow);
-  const std::string value = valueText(field);
-  if (value.empty()) {
-    pc_.print("Type the value and press Enter");
-  } else {
-    pc_.print("Enter keeps " + value + ", or type another value");
+void InputsForm::fillFields() {
+  fields_.clear();
+  for (const FieldShape& shape : kFields) {
+    fields_.push_back({.label = labelOf(shape.field, units_),
+                       .row = rowOf(shape.field),
+                       .valueColumn = kFieldColumn,
+                       .width = kFieldWidth,
+                       .number = shape.number,
+                       .upperCase = shape.upperCase,
+                       .value = valueText(shape.field)});
   }
 }
 
-FieldSpec InputsForm::specOf(FormField field) const {
-  FieldSpec spec;
-  spec.row = kFirstFieldRow + indexOf(field);
-  spec.column = kFieldColumn;
-  spec.width = kFieldWidth;
-  switch (field) {
-    case FormField::Height:
-    case FormField::Weight:
-      spec.maxLength = kMeasureLength;
-      spec.numbers = true;
-      break;
-    case FormField::Age:
-      spec.maxLength = kAgeLength;
-      spec.numbers = true;
-      break;
-    case FormField::Activity:
-    case FormField::Method:
-      spec.maxLength = kChoiceLength;
-      spec.numbers = true;
-      break;
-    case FormField::Sex:
-    case FormField::LifeStage:
-      spec.maxLength = kChoiceLength;
-      spec.numbers = false;
-      break;
-  }
-  return spec;
-}
-
-bool InputsForm::take(FormField field, const FieldEntry& entry) {
+std::optional<std::string> InputsForm::take(FormField field, const std::string& typed) {
   std::string refusal;
   switch (field) {
     case FormField::Height: {
-      const auto height = heightOfTyped(entry.typed, entry.numberError, units_.height);
+      const auto height = heightOfTyped(typed, false, units_.height);
       if (height.value) {
         values_.height_cm = height.value;
       }
@@ -257,7 +229,7 @@ bool InputsForm::take(FormField field, const FieldEntry& entry) {
       break;
     }
     case FormField::Weight: {
-      const auto weight = weightOfTyped(entry.typed, entry.numberError, units_.weight);
+      const auto weight = weightOfTyped(typed, false, units_.weight);
       if (weight.value) {
         values_.weight_kg = weight.value;
       }
@@ -265,7 +237,7 @@ bool InputsForm::take(FormField field, const FieldEntry& entry) {
       break;
     }
     case FormField::Age: {
-      const auto age = ageOfTyped(entry.typed, entry.numberError);
+      const auto age = ageOfTyped(typed, false);
       if (age.value) {
         values_.age_years = age.value;
       }
@@ -273,21 +245,23 @@ bool InputsForm::take(FormField field, const FieldEntry& entry) {
       break;
     }
     case FormField::Sex: {
-      const auto sex = sexOfTyped(entry.typed);
+      const auto sex = sexOfTyped(typed);
       if (sex.value) {
         values_.sex = sex.value;
-        // A man is neither pregnant nor lactating: the field is passed over.
+        // A man is neither pregnant nor lactating.
         if (*sex.value == Sex::Male) {
           values_.lifeStage = nutrition::LifeStage::None;
         }
-        drawValue(FormField::LifeStage);
+        common::TableField& stage = fields_[indexOf(FormField::LifeStage)];
+        stage.value = valueText(FormField::LifeStage);
+        common::drawTableField(common_, stage);
       }
       refusal = sex.refusal;
       break;
     }
     case FormField::LifeStage: {
       const auto stage =
-          lifeStageOfTyped(entry.typed, values_.sex.value_or(Sex::Female), values_.age_years);
+          lifeStageOfTyped(typed, values_.sex.value_or(Sex::Female), values_.age_years);
       if (stage.value) {
         values_.lifeStage = *stage.value;
       }
@@ -295,7 +269,7 @@ bool InputsForm::take(FormField field, const FieldEntry& entry) {
       break;
     }
     case FormField::Activity: {
-      const auto level = activityOfTyped(entry.typed, entry.numberError);
+      const auto level = activityOfTyped(typed, false);
       if (level.value) {
         values_.activity = level.value;
       }
@@ -303,7 +277,7 @@ bool InputsForm::take(FormField field, const FieldEntry& entry) {
       break;
     }
     case FormField::Method: {
-      const auto method = methodOfTyped(entry.typed, entry.numberError);
+      const auto method = methodOfTyped(typed, false);
       if (method.value) {
         values_.method = *method.value;
       }
@@ -311,12 +285,10 @@ bool InputsForm::take(FormField field, const FieldEntry& entry) {
       break;
     }
   }
-  if (!refusal.empty()) {
-    showRefusal(common_, refusal);
-    return false;
+  if (refusal.empty()) {
+    return std::nullopt;
   }
-  clearStatus(common_);
-  return true;
+  return refusal;
 }
 
 std::optional<FormField> InputsForm::fieldToMend(std::string& refusal) const {
@@ -345,26 +317,6 @@ std::optional<FormField> InputsForm::fieldToMend(std::string& refusal) const {
     return FormField::Activity;
   }
   return std::nullopt;
-}
-
-FormField InputsForm::fieldAfter(FormField field, FieldExit exit) const {
-  switch (exit) {
-    case FieldExit::Up:
-      return step(field, -1);
-    case FieldExit::Down:
-    case FieldExit::Enter:
-      return step(field, +1);
-    default:
-      return field;
-  }
-}
-
-FormField InputsForm::step(FormField field, int direction) const {
-  int index = indexOf(field);
-  do {
-    index = (index + direction + kFormFields) % kFormFields;
-  } while (fieldOfIndex(index) == FormField::LifeStage && values_.sex == Sex::Male);
-  return fieldOfIndex(index);
 }
 
 std::string InputsForm::valueText(FormField field) const {

@@ -1,20 +1,21 @@
 // The form of what the requirements are computed from: height and weight
 // in the installation's units, age, sex, pregnancy or lactation, activity
-// level and the equation of the resting metabolic rate. Each field shows
-// the value it holds (the person's earlier inputs, when there are any);
-// Enter keeps it, a value typed replaces it once it is accepted, and a value
-// that is refused stays on its field with the reason on row 24.
+// level and the equation of the resting metabolic rate, typed in the common
+// table of input fields. Each field shows the value it holds (the person's
+// earlier inputs, when there are any); Enter keeps it, a value typed
+// replaces it once it is accepted, and a value that is refused stays on its
+// field with the reason on row 24.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/common_module.hpp"
+#include "common/field_table.hpp"
 #include "formats/config_file.hpp"
 #include "nutrition/requirement_inputs.hpp"
 #include "nutrition/requirement_records.hpp"
-#include "requirements/field_entry.hpp"
 
 namespace requirements {
 
@@ -37,7 +38,6 @@ struct FormValues {
 
 // The fields in the order they are typed.
 enum class FormField { Height, Weight, Age, Sex, LifeStage, Activity, Method };
-inline constexpr int kFormFields = 7;
 
 class InputsForm {
  public:
@@ -45,31 +45,26 @@ class InputsForm {
   InputsForm(common::CommonModule& common, const formats::config::InstallationSettings& units,
              std::string heading, std::string note, FormValues values);
 
-  // Draws the form and takes the fields until every one holds an accepted
-  // value and F10 is pressed (or Enter on the last field): the inputs.
-  // nullopt when the person leaves with Escape. A second run starts again
-  // from the values of the first.
+  // Draws the form and takes the fields until the table is accepted (F10,
+  // or Enter on the last field) with every value one the computation
+  // accepts: the inputs. nullopt when the person leaves with Escape. A
+  // second run starts again from the values of the first.
   std::optional<nutrition::RequirementInputs> run();
 
   const FormValues& values() const { return values_; }
 
  private:
   void draw();
-  void drawValue(FormField field);
-  void drawFieldHint(FormField field);
-  FieldSpec specOf(FormField field) const;
-  // Takes what was typed into the field; false (and the refusal shown)
-  // when it is refused.
-  bool take(FormField field, const FieldEntry& entry);
+  // The fields with their values as the form holds them now.
+  void fillFields();
+  // The table's check of a field: what was typed taken, and shown as the
+  // form holds it ("070" as 70); the refusal when it is refused.
+  std::optional<std::string> checkTyped(FormField field, std::string& typed);
+  // Takes what was typed into a field; the refusal when it is refused.
+  std::optional<std::string> take(FormField field, const std::string& typed);
   // The first field that is empty or whose value the computation refuses,
   // with the reason.
   std::optional<FormField> fieldToMend(std::string& refusal) const;
-  // The field that the way `field` was left leads to: the next one after
-  // Enter and Down, the one before after Up, else the same.
-  FormField fieldAfter(FormField field, FieldExit exit) const;
-  // The field after (or before) `field`; pregnancy and lactation are
-  // passed over for a man.
-  FormField step(FormField field, int direction) const;
   std::string valueText(FormField field) const;
 
   common::CommonModule& common_;
@@ -78,6 +73,7 @@ class InputsForm {
   std::string heading_;
   std::string note_;
   FormValues values_;
+  std::vector<common::TableField> fields_;
 };
 
 }  // namespace requirements

@@ -5,13 +5,8 @@
 #include <string_view>
 
 #include "common/common_module.hpp"
-#include "common/section_menu.hpp"
 
 namespace requirements {
-
-// The keyboard hint lines of the section's screens stand where its menu
-// has them.
-using common::kSectionHintRows;
 
 // Row 1 from column 15: "NUMOLOG " and the version, white on blue, as the
 // other programs of the family show it; normal colours afterwards.

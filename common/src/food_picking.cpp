@@ -8,6 +8,7 @@
 
 #include "common/food_files.hpp"
 #include "common/key_codes.hpp"
+#include "common/letter_choices.hpp"
 #include "common/text_colours.hpp"
 #include "formats/food_file.hpp"
 
@@ -17,11 +18,14 @@ namespace {
 namespace food = formats::food;
 
 constexpr int kNumberRow = 5;
-constexpr int kNumberColumn = 10;
 constexpr int kNumberFieldLength = 4;
 constexpr int kHeadingRow = 4;
 constexpr int kHelpColumn = 42;
 constexpr int kHelpRow = 8;
+// A line never reaches column 80, so nothing scrolls; the notes beside the
+// picker's window end in column 79 as well.
+constexpr std::size_t kLineWidth = 79;
+constexpr std::size_t kNoteWidth = kLineWidth - kHelpColumn + 1;
 // The picker's window shows an entry's text from column 7 to column 39.
 constexpr std::size_t kEntryWidth = 33;
 
@@ -69,13 +73,13 @@ void drawPickerScreen(CommonModule& module, std::string_view heading,
   pc.color(colour::kWhite, colour::kBlack);
   pc.print(" to Abort");
   pc.locate(kHeadingRow, 1);
-  pc.print(fitted(heading, 79));
+  pc.print(fitted(heading, kLineWidth));
   pc.locate(kNumberRow, 1);
   pc.print("Number ");
   int row = kHelpRow;
   for (const std::string& note : notes) {
     pc.locate(row++, kHelpColumn);
-    pc.print(fitted(note, 38));
+    pc.print(fitted(note, kNoteWidth));
   }
   ++row;
   for (const std::string_view line : kPickerHelp) {
@@ -87,7 +91,6 @@ void drawPickerScreen(CommonModule& module, std::string_view heading,
 // The list picker over `entries` until an entry is chosen (its number) or
 // the person gives up (0), as the person selection runs it.
 int pickEntry(CommonModule& module, const std::vector<std::string>& entries) {
-  platform::Pc& pc = module.pc;
   const int count = static_cast<int>(entries.size());
   for (;;) {
     module.fieldMaxLength = kNumberFieldLength;
@@ -99,12 +102,9 @@ int pickEntry(CommonModule& module, const std::vector<std::string>& entries) {
     std::string typed;
     module.listPicker(OneBasedSpan<const std::string>(std::span(entries)), count, selection, typed);
     module.selectFileTrap();
-    pc.locate(kNumberRow, kNumberColumn);
-    pc.print(std::string(kNumberFieldLength, ' '));
+    // F7 and F10 take the highlighted entry, which selection holds.
+    module.lastTrappedKey = TrappedKey::None;
     if (key::isKey(typed, key::kEscape)) return 0;
-    if (module.lastTrappedKey != TrappedKey::None) {  // F7 or F10: the highlighted entry
-      module.lastTrappedKey = TrappedKey::None;
-    }
     if (selection == 0) return 0;  // "A", or a number beyond the list
     // A negative number or a fraction: the list again.
     if (selection < 1 || selection > count || selection != std::floor(selection)) continue;
@@ -117,7 +117,7 @@ std::string refusalOf(const nutrition::FoodCatalogue& catalogue, int fileNumber,
                       FileChoice choice) {
   if (choice == FileChoice::AnyNumber) return {};
   for (const auto& skipped : catalogue.skipped()) {
-    if (skipped.file == fileNumber) return fitted(skippedFileText(skipped), 79);
+    if (skipped.file == fileNumber) return fitted(skippedFileText(skipped), kLineWidth);
   }
   if (choice == FileChoice::ReadableOrFree) return {};
   const nutrition::FoodFile* file = catalogue.file(fileNumber);
@@ -174,17 +174,8 @@ std::optional<nutrition::FoodPlace> pickFood(CommonModule& module,
   colour::setColours(pc, {colour::kWhite, colour::kBlack});
   pc.cls();
   pc.locate(kHeadingRow, 1);
-  pc.print(fitted(heading, 79));
-  pc.locate(kHeadingRow + 2, 1);
-  pc.print("   F - from a food file");
-  pc.locate(kHeadingRow + 3, 1);
-  pc.print("   N - by part of its name");
-  pc.color(colour::kGreen, colour::kBlack);
-  pc.locate(kHeadingRow + 2, 4);
-  pc.print("F");
-  pc.locate(kHeadingRow + 3, 4);
-  pc.print("N");
-  pc.color(colour::kWhite, colour::kBlack);
+  pc.print(fitted(heading, kLineWidth));
+  drawLetterChoices(pc, kHeadingRow + 2, {{'F', "from a food file"}, {'N', "by part of its name"}});
   module.showStatus("Pick the food from a File or by its Name?  ESC leaves");
   const char letter = waitForLetter(module, "FN");
   if (letter == 'N') {
@@ -198,15 +189,6 @@ std::optional<nutrition::FoodPlace> pickFood(CommonModule& module,
     const nutrition::FoodFile& file = *catalogue.file(fileNumber);
     const auto index = pickFoodInFile(module, file, std::string(heading) + ": " + file.title);
     if (index) return nutrition::FoodPlace{fileNumber, *index};
-  }
-}
-
-char waitForLetter(CommonModule& module, std::string_view letters) {
-  for (;;) {
-    module.waitForKey();
-    const std::string& key = module.pressedKey;
-    if (key::isKey(key, key::kEscape)) return key::kEscape;
-    if (key.size() == 1 && letters.find(key[0]) != std::string_view::npos) return key[0];
   }
 }
 

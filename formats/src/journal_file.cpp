@@ -126,6 +126,41 @@ void requireKeepable(const Journal& journal) {
   }
 }
 
+// The records of a journal with these days, header included.
+std::size_t recordsOf(const std::vector<Day>& days) {
+  std::size_t records = 1;
+  for (const Day& day : days) {
+    records += 1 + day.entries.size();
+  }
+  return records;
+}
+
+void requireKeepableDay(const Day& day, int year) {
+  if (day.entries.empty()) {
+    if (day.number < 1 || day.number > daysInYear(year)) {
+      throw std::invalid_argument("day " + std::to_string(day.number) + " is not a day of " +
+                                  std::to_string(year));
+    }
+    return;
+  }
+  if (const auto problem = dayProblem(day, year)) {
+    throw std::invalid_argument("day " + std::to_string(day.number) + ": " +
+                                std::string(describe(*problem)));
+  }
+  for (const Entry& entry : day.entries) {
+    if (const auto problem = entryProblem(entry)) {
+      throw std::invalid_argument("day " + std::to_string(day.number) + ": " +
+                                  std::string(describe(*problem)));
+    }
+  }
+}
+
+void appendRecords(std::vector<std::uint8_t>& bytes, std::span<const std::uint8_t> from,
+                   std::size_t first, std::size_t end) {
+  bytes.insert(bytes.end(), from.begin() + static_cast<std::ptrdiff_t>(first * kRecordLength),
+               from.begin() + static_cast<std::ptrdiff_t>(end * kRecordLength));
+}
+
 }  // namespace
 
 Journal decodeJournal(std::span<const std::uint8_t> bytes) {
@@ -184,6 +219,49 @@ std::vector<std::uint8_t> encodeJournal(const Journal& journal) {
     }
   }
   return bytes;
+}
+
+std::vector<std::uint8_t> encodeJournalWithDay(std::span<const std::uint8_t> bytes,
+                                               const Journal& journal, const Day& day, int year) {
+  if (journal.year && *journal.year != year && !journal.days.empty()) {
+    throw std::invalid_argument("the journal's days are of another year");
+  }
+  if (year < kFirstYear || year > kLastYear) {
+    throw std::invalid_argument("the year is not four digits");
+  }
+  if (bytes.size() != recordsOf(journal.days) * kRecordLength) {
+    throw std::invalid_argument("the bytes do not hold the journal's records");
+  }
+  requireKeepableDay(day, year);
+
+  // The records before the day's place, and those of the day it replaces.
+  std::size_t before = 1;
+  auto place = journal.days.begin();
+  for (; place != journal.days.end() && place->number < day.number; ++place) {
+    before += 1 + place->entries.size();
+  }
+  const std::size_t replaced =
+      place != journal.days.end() && place->number == day.number ? 1 + place->entries.size() : 0;
+  const std::size_t added = day.entries.empty() ? 0 : 1 + day.entries.size();
+  const std::size_t records = recordsOf(journal.days) - replaced + added;
+  if (records - 1 > kMaxRecords) {
+    throw std::invalid_argument("the journal has too many records");
+  }
+
+  std::vector<std::uint8_t> changed;
+  changed.reserve(records * kRecordLength);
+  appendRecord(changed, records::HeaderRecord{std::string(kVersionText), std::to_string(year),
+                                              std::to_string(records - 1)}
+                            .encode());
+  appendRecords(changed, bytes, 1, before);
+  if (!day.entries.empty()) {
+    appendRecord(changed, records::encodeDayHeader(day.number, day.header));
+    for (const Entry& entry : day.entries) {
+      appendRecord(changed, records::encodeEntry(day.number, entry));
+    }
+  }
+  appendRecords(changed, bytes, before + replaced, bytes.size() / kRecordLength);
+  return changed;
 }
 
 }  // namespace formats::journal

@@ -123,7 +123,7 @@ TEST_F(DayScreen, AnEntryIsRemovedAndTheLastOneEmptiesTheDay) {
 
 TEST_F(DayScreen, TheEntriesArePagedWithPgDn) {
   journal::Day full{kToday, kHeader, {}};
-  for (int n = 1; n <= 20; ++n) full.entries.emplace_back(oatmeal(1000 * n));
+  for (int n = 1; n <= 20; ++n) full.entries.emplace_back(oatmeal(std::int64_t{1000} * n));
   run.writeJournal("JOHN", {kYear, {full}});
   script(run.keys(), {"6", NamedKey::PgDn});
   run.run();

@@ -156,7 +156,7 @@ class DiaryRun {
   // The standard installation: John (the default person, no password
   // protection) and Mary, each with a data file of 1990; the foods and
   // the activities above; NUMO installed.
-  void installStandard(test_support::Configuration config = {}) {
+  void installStandard(const test_support::Configuration& config = {}) {
     test_support::installProgram(programs_.path(), "numo");
     write("NM2-FIG.CNF", test_support::configurationBytes(config));
     write("DIET/DIETPRS.PRS",

@@ -67,6 +67,33 @@ TEST_F(Menu, ReturnsToNumoAndCtrlCEnds) {
   EXPECT_EQ(other.run().kind, Kind::Ended);
 }
 
+TEST(MenuPerson, IsTakenWithThePasswordWhenProtectionIsOn) {
+  test_support::Configuration config;
+  config.passwordProtection = "Y";
+  DiaryRun run;
+  run.installStandard(config);
+  run.keys().type("secret\r");
+  run.run();
+  EXPECT_EQ(run.row(6), " You are now working file on John Smith");
+
+  DiaryRun refused;
+  refused.installStandard(config);
+  refused.keys().type("wrong\r3");
+  refused.run();
+  EXPECT_EQ(refused.row(6), " You are now working file on NO ONE SELECTED");
+  EXPECT_EQ(refused.row(24), "Nobody is being worked: choose the person with item 1");
+}
+
+TEST(MenuPerson, AMissingDataFileGivenUpInTheDiskPromptLeavesNobodyWorked) {
+  DiaryRun run;
+  run.installStandard();
+  fs::remove(run.directory() / "DIET" / "JOHN.PRS");
+  run.keys().type("x");  // gives up at the disk prompt
+  run.run();
+  EXPECT_EQ(run.row(6), " You are now working file on N0 ONE BEING WORKED");
+  EXPECT_EQ(run.row(17), "") << "no day is shown";
+}
+
 TEST_F(Menu, AnotherPersonIsTakenFromTheList) {
   // The list, then Mary's entry (record 3) by its number.
   run.keys().type("1");

@@ -107,7 +107,7 @@ TEST(Date, AFileWithoutAYearTakesTheYearOfItsFirstDay) {
   script(run.keys(), {"5", "170\r"});
   run.run();
   const std::string data = run.fileBytes("DIET/JOHN.PRS");
-  EXPECT_EQ(data.substr(371 * 60, 16), "VERSION 2.3A1990");
+  EXPECT_EQ(data.substr(std::size_t{371} * 60, 16), "VERSION 2.3A1990");
   EXPECT_EQ(run.journalOf().year, kYear);
 }
 

@@ -74,7 +74,7 @@ TEST(RequirementsEndToEnd, TheRequirementsWrittenAreTheAnalysisManualAndRdaColum
   ASSERT_TRUE(tmux.waitForText("Height in centimetres")) << tmux.screenText();
   tmux.type("300\r");
   ASSERT_TRUE(tmux.waitForText("Give a height from 140 to 220 cm")) << tmux.screenText();
-  tmux.type("180\r80\r30\rM\r3\r1\r");
+  tmux.type("180\r80\r30\rM\r\r3\r1\r");
   ASSERT_TRUE(tmux.waitForText("Write these as your RDA requirements? <Y/N>")) << tmux.screenText();
   EXPECT_TRUE(shows(tmux, "Man of 30, 180 cm, 80 kg, moderately active; RMR by Mifflin-St Jeor"));
   tmux.type("y");

@@ -46,7 +46,7 @@ TEST(RequirementsReadOnly, BothWritesAreRefusedAndNothingChanges) {
   const Snapshot before = snapshot(dir.path());
 
   const auto summary = inChildWithoutRoot([&] {
-    return writeAttempt(dir, "RDA", [](auto& keys) { keys.type("270\r176\r30\rM\r3\r1\rY"); }) +
+    return writeAttempt(dir, "RDA", [](auto& keys) { keys.type("270\r176\r30\rM\r\r3\r1\rY"); }) +
            writeAttempt(dir, "Manual",
                         [](auto& keys) { keys.type("32500\r").press(NamedKey::F10).type("Y"); });
   });

@@ -3,6 +3,8 @@
 // recipes that use it computed anew) or removed.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/foods/foods_harness.hpp"
 
 namespace fod_test {
@@ -57,6 +59,11 @@ struct RefusedCase {
   std::string typed;
   std::string refusal;
 };
+
+// Test names and messages name the case, not its bytes.
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RefusedValue : public ::testing::TestWithParam<RefusedCase> {};
 

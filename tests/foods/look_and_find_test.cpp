@@ -2,6 +2,8 @@
 // part of its name in all files as the name is typed.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/foods/foods_harness.hpp"
 
 namespace fod_test {
@@ -99,6 +101,11 @@ struct SearchCase {
   std::vector<std::string> first;  // the first rows of the list, name part
 };
 
+// Test names and messages name the case, not its bytes.
+void PrintTo(const SearchCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class Search : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(Search, TheMatchesFollowEachKey) {
@@ -165,6 +172,22 @@ TEST(Search, ANumberNotInTheListIsRefusedAndTheTypingGoesOn) {
   EXPECT_EQ(run.row(24), "No food of the list has that number");
   EXPECT_EQ(run.row(5), "Part of the name: oa");
   EXPECT_EQ(run.row(6), std::string(18, ' ') + "1 food");
+}
+
+TEST(Search, PgDnTurnsToTheNextFifteenMatchesAndDownMovesOnFromThere) {
+  FoodsRun run;
+  food::FoodFile many{"Many", {}};
+  for (int i = 1; i <= 20; ++i) {
+    many.foods.push_back(plainFood(i, "Food " + std::to_string(100 + i), "1 cup", 0, {}));
+  }
+  run.writeFoodFile(1, many);
+  run.script({"2", "food", NamedKey::PgDn, NamedKey::Down});
+  run.run();
+  EXPECT_EQ(run.row(6), std::string(18, ' ') + "20 foods");
+  EXPECT_EQ(run.row(8).substr(0, 14), "  16  Food 116") << run.dump();
+  EXPECT_EQ(run.row(12).substr(0, 14), "  20  Food 120");
+  EXPECT_EQ(run.row(13), "");
+  EXPECT_TRUE(run.hasColors(9, 2, 78, {3, 4})) << "match 17 is highlighted";
 }
 
 TEST(Search, EscapeLeavesAndTheNextSearchStartsWithTheTextTyped) {

@@ -1,11 +1,11 @@
 // The food section's menu: its screen, the way back to NUMO, Ctrl-C, the
 // configuration it needs, and the food files that cannot be read.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 
 #include "tests/foods/foods_harness.hpp"
 
@@ -92,6 +92,11 @@ struct DamageCase {
   std::function<void(const FoodsRun&)> damage;
   std::string named;
 };
+
+// Test names and messages name the case, not its bytes.
+void PrintTo(const DamageCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class DamagedFile : public ::testing::TestWithParam<DamageCase> {};
 

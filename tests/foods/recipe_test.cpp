@@ -170,6 +170,33 @@ TEST(Recipe, EscapeAfterAChangeAsksFirst) {
   EXPECT_EQ(run.foodDirectoryBytes(), before);
 }
 
+TEST(Recipe, MoreThanTwelveIngredientsTakePagesTurnedByPgDnAndPgUp) {
+  FoodsRun run;
+  food::FoodFile file = grainsFile();
+  food::Food mix = plainFood(kPorridge, "Mixed grains", "1 cup", 0, {});
+  mix.isRecipe = true;
+  mix.servingsMadeMilli = 1'000;
+  for (std::int64_t servings = 1; servings <= 14; ++servings) {
+    mix.ingredients.push_back({kOats, servings * 1'000, food::AmountUnit::Servings});
+  }
+  file.foods.push_back(mix);
+  run.writeFoodFile(2, file);
+  run.script({"6", "c", "f", "2\r", "3\r"});
+  run.run();
+  EXPECT_EQ(run.row(18), "     Page 1 of 2 (PgUp, PgDn)") << run.dump();
+  EXPECT_EQ(run.row(17).substr(0, 16), " 12  12 x 1 cup ");
+
+  FoodsRun turned;
+  turned.writeFoodFile(2, file);
+  turned.script({"6", "c", "f", "2\r", "3\r", NamedKey::PgDn});
+  turned.run();
+  EXPECT_EQ(turned.row(6).substr(0, 16), " 13  13 x 1 cup ") << turned.dump();
+  EXPECT_EQ(turned.row(7).substr(0, 16), " 14  14 x 1 cup ");
+  EXPECT_EQ(turned.row(8), "");
+  EXPECT_EQ(turned.row(18), "     Page 2 of 2 (PgUp, PgDn)");
+  EXPECT_EQ(turned.row(19).substr(0, 30), "One serving: 32235 calories, 1");
+}
+
 TEST(Recipe, NotARecipeIsSentToItemFour) {
   FoodsRun run;
   run.installStandardFoods();

@@ -4,6 +4,8 @@
 // shows the family's error line, changes nothing and goes back to the menu.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cerrno>
 
 #include "platform/host/installation_lock.hpp"
@@ -19,12 +21,22 @@ struct Operation {
   std::vector<Key> keys;  // from the menu up to the write
 };
 
+// Test names and messages name the case, not its bytes.
+void PrintTo(const Operation& c, std::ostream* out) {
+  *out << c.name;
+}
+
 struct Fault {
   std::string name;
   WriteStep step;
   int errnoValue;
   std::string errorLine;
 };
+
+// Test names and messages name the case, not its bytes.
+void PrintTo(const Fault& c, std::ostream* out) {
+  *out << c.name;
+}
 
 const std::vector<Operation>& operations() {
   static const std::vector<Operation> all{

@@ -168,6 +168,51 @@ TEST(JournalFile, RefusesToWriteWhatWouldNotReadBack) {
   EXPECT_THROW(journal::encodeJournal(order), std::invalid_argument);
 }
 
+// A change of one day from the bytes of the journal gives the bytes that
+// encoding the whole changed journal gives.
+TEST(JournalFile, AOneDayChangeFromTheBytesEqualsTheWholeEncoding) {
+  const journal::Entry weight = journal::WeightEntry{80000};
+  const journal::DayHeader kHeader{1800, journal::RestingSource::Rda, 2500, 1300};
+  struct Change {
+    const char* name;
+    journal::Journal before;
+    journal::Day day;
+  };
+  const journal::Journal empty{2024, {}};
+  for (const Change& c :
+       {Change{"a day replaced", everyKindOfEntry(), {60, kHeader, {weight}}},
+        Change{"a day put between", everyKindOfEntry(), {30, kHeader, {weight}}},
+        Change{"the first day replaced", everyKindOfEntry(), {1, kHeader, {weight}}},
+        Change{"a day taken out", everyKindOfEntry(), {60, kHeader, {}}},
+        Change{"the last day taken out", everyKindOfEntry(), {366, kHeader, {}}},
+        Change{"the first day of a journal", empty, {100, kHeader, {weight}}},
+        Change{"a day of none taken out", everyKindOfEntry(), {31, kHeader, {}}}}) {
+    SCOPED_TRACE(c.name);
+    journal::Journal after = c.before;
+    journal::putDay(after, c.day);
+    after.year = 2024;
+    EXPECT_EQ(
+        journal::encodeJournalWithDay(journal::encodeJournal(c.before), c.before, c.day, 2024),
+        journal::encodeJournal(after));
+  }
+}
+
+TEST(JournalFile, AOneDayChangeRefusesWhatWouldNotReadBack) {
+  const journal::Journal j = everyKindOfEntry();
+  const auto bytes = journal::encodeJournal(j);
+  const journal::Entry weight = journal::WeightEntry{80000};
+  EXPECT_THROW(journal::encodeJournalWithDay(bytes, j, {5, {}, {weight, weight}}, 2024),
+               std::invalid_argument)
+      << "a second weight";
+  EXPECT_THROW(journal::encodeJournalWithDay(bytes, j, {5, {}, {weight}}, 2023),
+               std::invalid_argument)
+      << "another year";
+  EXPECT_THROW(journal::encodeJournalWithDay(std::span(bytes).first(bytes.size() - kLength), j,
+                                             {5, {}, {weight}}, 2024),
+               std::invalid_argument)
+      << "bytes of another journal";
+}
+
 // Overwrites bytes of record n (from 1) at an offset.
 void patch(std::string& text, std::size_t n, std::size_t offset, const std::string& bytes) {
   formats_test::patch(text, kLength * (n - 1) + offset, bytes);

@@ -52,7 +52,7 @@ std::string formRow(std::string label, std::string_view value, std::string_view 
 }
 
 bool fieldIsActive(const RequirementsRun& run, int row) {
-  return run.coloured(row, kFieldColumn, 8, {4, 6});
+  return run.coloured(row, kFieldColumn, 6, {4, 6});
 }
 
 struct PersonCase {
@@ -174,7 +174,7 @@ TEST(ComputeRequirements, EarlierInputsAreOfferedInTheInstallationsUnitsAndKeptE
            {kAgeRow, "30"}, {kFirstFieldRow + 3, "M"}, {kActivityRow, "3"}}) {
     EXPECT_EQ(run.screen().rowText(row).substr(kFieldColumn - 1, value.size()), value) << row;
   }
-  EXPECT_EQ(run.row(20), "Enter keeps 176.4, or type another value");
+  EXPECT_EQ(run.row(22), "Now: 176.4   Enter keeps it");
 
   // F10 computes from the values as stored: 180 cm, not 70.9 in.
   RequirementsRun again;
@@ -204,11 +204,11 @@ TEST(ComputeRequirements, AValueOutsideTheEquationsIsRefusedWhereItIsTyped) {
       {"Age", "180\r80\r17\r", kAgeRow,
        "Give the age in whole years from 19 to 78: the ages the equations fit"},
       {"Sex", "180\r80\r30\rW\r", kFirstFieldRow + 3, "Type F for female or M for male"},
-      // A man is not asked about pregnancy: the activity comes next.
-      {"Man", "180\r80\r30\rM\r", kActivityRow, ""},
-      {"Activity", "180\r80\r30\rM\r6\r", kActivityRow,
+      {"Pregnant man", "180\r80\r30\rM\rP\r", kLifeStageRow,
+       "Only a woman can be pregnant or lactating: type N"},
+      {"Activity", "180\r80\r30\rM\r\r6\r", kActivityRow,
        "Type the activity level, 1 to 5, as listed below"},
-      {"Equation", "180\r80\r30\rM\r3\r3\r", kFirstFieldRow + 6,
+      {"Equation", "180\r80\r30\rM\r\r3\r3\r", kFirstFieldRow + 6,
        "Type 1 for Mifflin-St Jeor or 2 for Harris-Benedict"},
   };
   for (const RefusalCase& c : cases) {
@@ -260,16 +260,7 @@ TEST(ComputeRequirements, UpGoesBackToTheFieldBefore) {
   run.run();
   EXPECT_EQ(run.screen().rowText(kFirstFieldRow).substr(kFieldColumn - 1, 3), "190");
   EXPECT_TRUE(fieldIsActive(run, kFirstFieldRow + 1));
-  EXPECT_EQ(run.row(20), "Enter keeps 80, or type another value");
-}
-
-TEST(ComputeRequirements, F2SwitchesTheArrowPadAndTheFieldWaitsOn) {
-  RequirementsRun run;
-  run.install({.units = kMetricUnits});
-  run.keys().type("2180\r").press(NamedKey::F2);
-  run.run();
-  EXPECT_EQ(run.row(22), "Use arrows on Numeric Pad Please Put Num Lock Off") << run.dump();
-  EXPECT_TRUE(fieldIsActive(run, kFirstFieldRow + 1));
+  EXPECT_EQ(run.row(22), "Now: 80   Enter keeps it");
 }
 
 TEST(ComputeRequirements, NothingIsWrittenWhenThePersonLeavesOrDeclines) {
@@ -299,7 +290,7 @@ TEST(ComputeRequirements, NAtTheQuestionGoesBackToTheFormWithTheValuesTyped) {
   run.run();
   EXPECT_EQ(run.row(kFirstFieldRow), formRow("Height in centimetres", "", "140 to 220 cm"))
       << "the height field is active";
-  EXPECT_EQ(run.row(20), "Enter keeps 180, or type another value");
+  EXPECT_EQ(run.row(22), "Now: 180   Enter keeps it");
   EXPECT_EQ(run.screen().rowText(kAgeRow).substr(kFieldColumn - 1, 2), "30");
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kQuestionRow = 21;
 constexpr int kFirstItemRow = 6;
-constexpr int kFieldColumn = 50;
+constexpr int kFieldColumn = 34;
 
 // John's requirements: manual 100 + k, RDA 200 + k, and a field that no
 // report reads.
@@ -36,60 +36,58 @@ std::vector<int> manualValues() {
   return values;
 }
 
-// A row of the table: the label, the RDA value in the number form at
-// column 40, the manual value at column 50 (none while its field is typed).
-std::string tableRow(std::string label, int rda, std::optional<int> manual = {}) {
-  label.resize(39, ' ');
-  label += " " + std::to_string(rda);
-  if (manual) {
-    label.resize(49, ' ');
-    label += " " + std::to_string(*manual);
-  }
+// One side of a row of the table: the label as the reports show it, the
+// RDA value right-aligned after it, the manual value in the field at column
+// 34 (none while the field is typed into).
+std::string side(std::string label, int rda, std::optional<int> manual) {
+  label.resize(27, ' ');
+  std::string rdaText = std::to_string(rda);
+  label += std::string(5 - rdaText.size(), ' ') + rdaText;
+  if (manual) label += " " + std::to_string(*manual);
   return label;
 }
 
-bool fieldIsActive(const RequirementsRun& run, int row) {
-  return run.coloured(row, kFieldColumn, 7, {4, 6});
+// A row of the table: items n (left) and n + 12 (right, from column 41).
+std::string tableRow(const std::string& left, const std::string& right) {
+  std::string row = left;
+  row.resize(40, ' ');
+  return row + right;
 }
 
-TEST(ManualTable, ShowsTheRdaBesideTheManualValuesOnTwoPages) {
+bool fieldIsActive(const RequirementsRun& run, int row, int column = kFieldColumn) {
+  return run.coloured(row, column, 6, {4, 6});
+}
+
+TEST(ManualTable, ShowsTheRdaBesideTheManualValuesInTwoColumns) {
   RequirementsRun run;
   run.install({}, withRequirements());
   run.keys().type("3");
   run.run();
-  EXPECT_EQ(run.row(3), "Manual requirements of John Smith" + std::string(34, ' ') + "Page 1 of 2")
-      << run.dump();
-  EXPECT_EQ(run.row(5), "ITEM" + std::string(35, ' ') + "RDA       Manual");
+  EXPECT_EQ(run.row(3), "Manual requirements of John Smith") << run.dump();
+  const std::string heads = "ITEM" + std::string(25, ' ') + "RDA Manual";
+  EXPECT_EQ(run.row(5), tableRow(heads, heads));
   // The first field waits, blank; the others show their values.
-  EXPECT_EQ(run.row(kFirstItemRow), tableRow("Estimated Calorie needs", 201));
+  EXPECT_EQ(run.row(kFirstItemRow), tableRow(side("Estimated Calorie needs", 201, {}),
+                                             side("Phosphorous ------------(Mg", 213, 113)));
   EXPECT_TRUE(fieldIsActive(run, kFirstItemRow));
-  EXPECT_EQ(run.row(kFirstItemRow + 1), tableRow("RMR Calories", 202, 102));
-  EXPECT_EQ(run.row(17), tableRow("Calcium ----------------(Mg", 212, 112));
-  EXPECT_EQ(run.row(20), "Enter keeps 101 or type another value");
-  EXPECT_TRUE(run.coloured(20, 1, 37, {7, 0})) << "not in the colours of the hint lines";
-
-  RequirementsRun second;
-  second.install({}, withRequirements());
-  second.keys().type("3").press(NamedKey::PgDn);
-  second.run();
-  EXPECT_TRUE(second.shows("Page 2 of 2"));
-  EXPECT_EQ(second.row(kFirstItemRow), tableRow("Phosphorous ------------(Mg", 213));
-  EXPECT_EQ(second.row(17), tableRow("VIT. D **---------------(IU", 224, 124));
+  EXPECT_EQ(run.row(kFirstItemRow + 11), tableRow(side("Calcium ----------------(Mg", 212, 112),
+                                                  side("VIT. D **---------------(IU", 224, 124)));
+  EXPECT_EQ(run.row(18), "Weights in pounds, cholesterol in milligrams, VIT. A and D in IU");
+  EXPECT_EQ(run.row(22), "Now: 101   Enter keeps it");
 }
 
 TEST(ManualTable, ValuesChangedItemByItemAreWrittenOnConfirmation) {
   RequirementsRun run;
   run.install({}, withRequirements());
-  // Item 1 typed; item 2 kept with Enter; item 3 from the RDA with F7; on
-  // page 2 item 15 typed with a decimal, rounded; F10, then Y.
-  run.keys().type("32500\r\r").press(NamedKey::F7).press(NamedKey::PgDn).type("3000.5");
+  // Item 1 typed; item 2 kept with Enter; down to item 15, typed with a
+  // decimal (rounded, halves to even); F10, then Y.
+  run.keys().type("32500\r\r").press(NamedKey::Down, 12).type("3000.5");
   run.keys().press(NamedKey::F10).type("Y");
   run.run();
   EXPECT_TRUE(run.showsMenu()) << run.dump();
   EXPECT_EQ(run.row(kStatusRow), "Manual requirements written into JOHN.PRS");
   std::vector<int> expected = manualValues();
   expected[0] = 2500;
-  expected[2] = 203;
   expected[14] = 3000;
   const std::string file = run.johnsFile();
   EXPECT_EQ(itemsAt(file, 367), expected);
@@ -105,19 +103,18 @@ TEST(ManualTable, AValueARecordCannotHoldIsRefusedWhereItIsTyped) {
   EXPECT_EQ(run.row(kStatusRow),
             "Give a number from 0 to 32767, the most a requirement record holds");
   EXPECT_TRUE(fieldIsActive(run, kFirstItemRow + 1));
-  EXPECT_EQ(run.row(20), "Enter keeps 102 or type another value");
+  EXPECT_EQ(run.row(22), "Now: 102   Enter keeps it");
 }
 
-TEST(ManualTable, UpFromTheFirstItemReachesTheLastOnPage2) {
+TEST(ManualTable, DownFromTheLastItemGoesRoundToTheFirst) {
   RequirementsRun run;
   run.install({}, withRequirements());
-  run.keys().type("3").press(NamedKey::Up).type("99\r");
+  run.keys().type("3").press(NamedKey::Down, 23).type("99").press(NamedKey::Down);
   run.run();
-  EXPECT_TRUE(run.shows("Page 1 of 2")) << "Enter on item 24 wraps to item 1";
-  EXPECT_TRUE(fieldIsActive(run, kFirstItemRow));
+  EXPECT_TRUE(fieldIsActive(run, kFirstItemRow)) << run.dump();
   RequirementsRun check;
   check.install({}, withRequirements());
-  check.keys().type("3").press(NamedKey::Up).type("99\r").press(NamedKey::F10).type("Y");
+  check.keys().type("3").press(NamedKey::Down, 23).type("99").press(NamedKey::F10).type("Y");
   check.run();
   EXPECT_EQ(fieldAt(check.johnsFile(), 367, 24), 99);
 }
@@ -162,7 +159,8 @@ TEST(ManualTable, WithoutManualRequirementsTheRdaValuesAreOffered) {
   run.keys().type("3");
   run.run();
   EXPECT_EQ(run.row(4), "Your Manual requirements are not set yet: the RDA values are offered");
-  EXPECT_EQ(run.row(kFirstItemRow + 1), tableRow("RMR Calories", 202, 202));
+  EXPECT_EQ(run.row(kFirstItemRow + 1), tableRow(side("RMR Calories", 202, 202),
+                                                 side("Iron -------------------(Mg", 214, 214)));
   RequirementsRun written;
   written.install({}, withRequirements(false));
   written.keys().type("3").press(NamedKey::F10).type("Y");

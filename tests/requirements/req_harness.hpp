@@ -163,18 +163,13 @@ class RequirementsRun {
 };
 
 // The keys of the inputs form for a whole set of values, each ended with
-// Enter; the last Enter (on the equation) computes.
+// Enter (an empty one keeps the value shown); the last Enter (on the
+// equation) computes.
 inline std::string formKeys(std::string_view height, std::string_view weight, std::string_view age,
                             std::string_view sex, std::string_view stage, std::string_view activity,
                             std::string_view method = "1") {
   std::string keys;
-  for (std::string_view value : {height, weight, age, sex}) {
-    keys += std::string(value) + "\r";
-  }
-  if (sex != "M" && sex != "m") {
-    keys += std::string(stage) + "\r";
-  }
-  for (std::string_view value : {activity, method}) {
+  for (std::string_view value : {height, weight, age, sex, stage, activity, method}) {
     keys += std::string(value) + "\r";
   }
   return keys;

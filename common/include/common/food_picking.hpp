@@ -50,8 +50,4 @@ std::optional<nutrition::FoodPlace> pickFood(CommonModule& module,
                                              const nutrition::FoodCatalogue& catalogue,
                                              std::string_view heading);
 
-// Waits for one of `letters` (typed in either case) or ESC, and returns it
-// in capitals (ESC as itself); Ctrl-C ends the program.
-char waitForLetter(CommonModule& module, std::string_view letters);
-
 }  // namespace common

@@ -95,4 +95,16 @@ Journal decodeJournal(std::span<const std::uint8_t> bytes);
 // year, more records than the count field holds.
 std::vector<std::uint8_t> encodeJournal(const Journal& journal);
 
+// The bytes of `journal` once `day` is put into it (putDay) and its year is
+// `year`, from `bytes`, the bytes `journal` was decoded from or encoded to:
+// only the day put in is encoded anew and the records of the other days
+// are taken over as they are, so that a change of one day of a year's
+// journal costs a copy of the file rather than its encoding. The result is
+// what encodeJournal gives for the changed journal. Throws
+// std::invalid_argument as encodeJournal does for the day, for a year other
+// than the journal's, and for `bytes` that do not hold the journal's
+// records.
+std::vector<std::uint8_t> encodeJournalWithDay(std::span<const std::uint8_t> bytes,
+                                               const Journal& journal, const Day& day, int year);
+
 }  // namespace formats::journal
