@@ -390,7 +390,10 @@ void WholeDiary::computeTheRequirements() {
   type("y", "Copy them into your Manual requirements, to change them there? <Y/N>");
   type("y", "A copy of the RDA requirements: change what you want");
   const std::string needs = std::to_string(calorieNeeds());
-  type("1800\r", rowIs(6, "Estimated Calorie needs                 " + needs + "      1800"));
+  // The RDA value ends in column 32, the manual one follows.
+  std::string needsRow = "Estimated Calorie needs";
+  needsRow.resize(32 - needs.size(), ' ');
+  type("1800\r", rowStartsWith(6, needsRow + needs + " 1800 "));
   press("F10", "Write these as your Manual requirements? <Y/N>");
   type("y", "Manual requirements written into RUTH.PRS");
 
