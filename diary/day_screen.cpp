@@ -35,6 +35,10 @@ constexpr int kUsedEndColumn = 74;
 constexpr int kCaloriesUsedField = 2;
 constexpr int kCaloriesEatenField = 4;
 constexpr int kChoiceLength = 4;
+constexpr std::string_view kChoicePrompt =
+    " Number of an entry to change or remove, T the totals, Enter returns:";
+// The choice is typed one blank after the prompt.
+constexpr int kChoiceColumn = static_cast<int>(kChoicePrompt.size()) + 2;
 
 std::string cut(std::string_view text, std::size_t width) {
   return std::string(text.substr(0, width));
@@ -98,7 +102,7 @@ std::size_t Nm2Din::drawDayEntries(const DayReading& reading, std::size_t first)
   printEndingAt(pc, kTotalRow, kUsedEndColumn,
                 std::to_string(reading.record.field[kCaloriesUsedField]));
   pc.locate(kPromptRow, 1);
-  pc.print(" Number of an entry to change or remove, T the totals, Enter returns:");
+  pc.print(kChoicePrompt);
   return shown;
 }
 
@@ -118,8 +122,8 @@ void Nm2Din::lookAtDay() {
     if (!message.empty()) showMessage(message);
     message.clear();
 
-    const int column = pc.cursorColumn() + 1;
-    pc.locate(kPromptRow, column);
+    // After the message on row 24: the cursor goes back behind the prompt.
+    pc.locate(kPromptRow, kChoiceColumn);
     std::string typed;
     int numberError = 0;
     common.lastTrappedKey = common::TrappedKey::None;

@@ -87,6 +87,9 @@ class TableEditor {
       common_.inputField(typed, field.width, 0, field.number ? 1 : 0, numberError, "",
                          field.upperCase);
       const TrappedKey trapped = common_.lastTrappedKey;
+      // The field's colours end with its echo: the message row and the
+      // rows below are written in the normal ones.
+      colour::setColours(pc_, kNormal);
       clearWrappedEcho(field, typed);
       common_.lastTrappedKey = TrappedKey::None;
       common_.verticalStep = 0;
@@ -112,7 +115,6 @@ class TableEditor {
     const std::size_t end = static_cast<std::size_t>(field.valueColumn) + typed.size();
     if (end <= kScreenColumns + 1) return;
     const int rows = static_cast<int>((end - 2) / kScreenColumns);
-    colour::setColours(pc_, kNormal);
     for (int row = field.row + 1; row <= field.row + rows && row < kFieldTableNowRow; ++row) {
       blankRow(pc_, row);
     }

@@ -79,6 +79,20 @@ TEST(FieldTable, ARefusedValueIsNamedAndTheFieldAskedAgain) {
   EXPECT_FALSE(run.end);
 }
 
+TEST(FieldTable, TheMessageRowStaysInTheNormalColours) {
+  // A value taken clears row 24, a refused one is named there: both in
+  // white on black, not in the colours of the field typed into.
+  TableRun taken;
+  taken.edit({"uno\r"});
+  TableRun refused;
+  refused.edit({"\r", "bad\r"});
+  for (const int column : {1, 40, 79}) {
+    EXPECT_EQ(taken.cell(24, column).background, 0) << column;
+    EXPECT_EQ(refused.cell(24, column).background, 0) << column;
+  }
+  EXPECT_EQ(refused.cell(24, 1).foreground, 7);
+}
+
 TEST(FieldTable, BlanksEmptyOnlyAFieldThatMayBeBlank) {
   TableRun run;
   run.edit({"  \r"});

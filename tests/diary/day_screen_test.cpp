@@ -92,6 +92,21 @@ TEST_F(DayScreen, AnAmountIsChangedAndTheRecordFollows) {
   EXPECT_EQ(run.dayRecord(kToday).field[4], 332);
 }
 
+TEST_F(DayScreen, AfterAChangeTheNextChoiceIsTypedBehindThePrompt) {
+  // The message of the change stands on row 24; the number typed next is
+  // echoed after the prompt, where it was typed before, not into it.
+  const std::string prompt =
+      " Number of an entry to change or remove, T the totals, Enter returns:";
+  script(run.keys(), {"6", "1\r", "c", "\r", "2\r", "3"});
+  run.run();
+  EXPECT_EQ(run.message(), "Entry 1 is changed");
+  EXPECT_EQ(run.row(22), prompt + " 3");
+
+  script(run.keys(), {"6", "3"});
+  run.run();
+  EXPECT_EQ(run.row(22), prompt + " 3");
+}
+
 TEST_F(DayScreen, AnEntryIsRemovedAndTheLastOneEmptiesTheDay) {
   script(run.keys(), {"6", "2\r", "r", "y"});
   run.run();

@@ -13,12 +13,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,7 +24,8 @@
 #include "formats/activity_table.hpp"
 #include "formats/food_file.hpp"
 #include "formats/person_data_file.hpp"
-#include "tests/support/report_rows.hpp"
+#include "tests/support/expected_diary.hpp"
+#include "tests/support/report_table.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/tmux_session.hpp"
 
@@ -34,13 +33,10 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace person_data = formats::person_data;
+using test_support::ExpectedDay;
 using test_support::TmuxSession;
 
 const fs::path kBinDir = NUMOLOG_BIN_DIR;
-constexpr int kItems = 24;
-constexpr std::int64_t kMilli = 1000;
-constexpr std::int64_t kMinutesPerDayMilli = 1440 * kMilli;
-constexpr std::int64_t kRestMetMilli = 1300;
 
 // The starter foods and activities the days are made of.
 constexpr std::int32_t kOatmeal = 8121;
@@ -81,62 +77,6 @@ std::vector<std::uint8_t> bytesOf(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Halves to the even neighbour, on whole numbers.
-std::int64_t toEven(std::int64_t numerator, std::int64_t denominator) {
-  std::int64_t quotient = numerator / denominator;
-  const std::int64_t rest = numerator % denominator;
-  const std::int64_t twice = 2 * (rest < 0 ? -rest : rest);
-  if (twice > denominator || (twice == denominator && quotient % 2 != 0)) {
-    quotient += numerator < 0 ? -1 : 1;
-  }
-  return quotient;
-}
-
-// A day worked out by the diary's method: each share to the thousandth,
-// the sums to whole numbers, halves to even.
-class ExpectedDay {
- public:
-  ExpectedDay(int restingCalories, int calorieNeeds)
-      : resting_(restingCalories), needs_(calorieNeeds) {}
-
-  void servings(const formats::food::Food& food, std::int64_t servingsMilli) {
-    for (int field = 4; field <= kItems; ++field) {
-      milli_[field] += toEven(food.values[field] * servingsMilli, kMilli);
-    }
-  }
-  void grams(const formats::food::Food& food, std::int64_t gramsMilli) {
-    for (int field = 4; field <= kItems; ++field) {
-      milli_[field] += toEven(food.values[field] * gramsMilli, food.gramsMilli);
-    }
-  }
-  void activity(std::int64_t metMilli, std::int64_t minutes) {
-    milli_[2] += calories(metMilli, minutes * kMilli);
-    activeMilli_ += minutes * kMilli;
-  }
-  void weight(int pounds) { weight_ = pounds; }
-
-  std::array<long, kItems + 1> record() const {
-    std::array<std::int64_t, kItems + 1> sums = milli_;
-    sums[1] += needs_ * kMilli;
-    sums[2] += calories(kRestMetMilli, kMinutesPerDayMilli - activeMilli_);
-    sums[3] += weight_ * kMilli;
-    std::array<long, kItems + 1> values{};
-    for (int field = 1; field <= kItems; ++field) values[field] = toEven(sums[field], kMilli);
-    return values;
-  }
-
- private:
-  std::int64_t calories(std::int64_t metMilli, std::int64_t minutesMilli) const {
-    return toEven(resting_ * metMilli * minutesMilli, kMinutesPerDayMilli);
-  }
-
-  std::int64_t resting_;
-  std::int64_t needs_;
-  std::array<std::int64_t, kItems + 1> milli_{};
-  std::int64_t activeMilli_ = 0;
-  int weight_ = 0;
-};
-
 // A day of the wall clock, and the one beside it in the same year.
 struct Days {
   int today;  // day of the year
@@ -150,54 +90,6 @@ Days daysOfNow() {
   localtime_r(&now, &local);
   const int today = local.tm_yday + 1;
   return today > 1 ? Days{today, today - 1, true} : Days{today, today + 1, false};
-}
-
-using test_support::numberForm;
-using test_support::tableRow;
-
-const std::array<const char*, kItems + 1> kLabels{
-    "",
-    "",
-    "",
-    "",
-    "",
-    "Protein ----------------(G",
-    "Fat --------------------(G",
-    "Fat saturated ----------(G",
-    "Fat mono unsaturated ---(G",
-    "Fat poly unsaturated ---(G",
-    "Cholesterol ------------(G",
-    "Carbohydrates ----------(G",
-    "Calcium ----------------(Mg",
-    "Phosphorous ------------(Mg",
-    "Iron -------------------(Mg",
-    "Potassium --------------(Mg",
-    "Sodium -----------------(Mg",
-    "VIT. A -----------------(IU",
-    "VIT. B1 -Thiamine-------(Mg",
-    "VIT. B2 --Riboflavin----(Mg",
-    "VIT. B3 -Niacine--------(Mg",
-    "VIT. C --Ascorbic Acid--(Mg",
-    "Fiber **----------------(G",
-    "Magnesium **------------(Mg",
-    "VIT. D **---------------(IU",
-};
-
-// The 23 rows of the reports' table for `values`.
-std::vector<std::string> tableRows(const std::array<long, kItems + 1>& values,
-                                   const person_data::FieldRecord& manual,
-                                   const person_data::FieldRecord& rda) {
-  std::vector<std::string> rows{
-      tableRow("Daily Calories", values[4], manual.field[1], rda.field[1]),
-      tableRow("Weight", values[3], manual.field[4], rda.field[4]),
-      "Calories expended" + std::string(22, ' ') + numberForm(values[2]),
-  };
-  rows.back().erase(rows.back().find_last_not_of(' ') + 1);
-  for (int k = 5; k <= kItems; ++k) {
-    rows.push_back(
-        tableRow(kLabels[static_cast<std::size_t>(k)], values[k], manual.field[k], rda.field[k]));
-  }
-  return rows;
 }
 
 class DiaryEndToEnd : public ::testing::Test {
@@ -324,7 +216,7 @@ TEST_F(DiaryEndToEnd, TwoDaysOfMealsAndActivitiesInTheReports) {
   today.servings(food(kOatmeal), 1500);
   today.grams(food(kMilk), 300'000);
   today.activity(met("Walking, 3 mph"), 45);
-  today.weight(150);
+  today.weightMilli(150'000);
   ExpectedDay other(rda.field[2], rda.field[1]);
   other.servings(food(kBanana), 2000);
   other.servings(food(kMilk), 1000);
@@ -345,7 +237,7 @@ TEST_F(DiaryEndToEnd, TwoDaysOfMealsAndActivitiesInTheReports) {
   ASSERT_TRUE(tmux.typeAndWaitUntil("n", [&](const std::vector<std::string>& rows) {
     return rows.size() >= 23 && rows[22] == pause;
   })) << tmux.screenText();
-  const std::vector<std::string> expected = tableRows(todayValues, manual, rda);
+  const std::vector<std::string> expected = test_support::reportRows(todayValues, manual, rda);
   std::vector<std::string> rows = tmux.screen();
   // Daily Calories to Potassium, then the pause.
   constexpr std::size_t kFirstPage = 14;
@@ -379,12 +271,7 @@ TEST_F(DiaryEndToEnd, TwoDaysOfMealsAndActivitiesInTheReports) {
   ASSERT_TRUE(tmux.typeAndWaitFor("6", "Hardcopy of multi day output?")) << tmux.screenText();
   ASSERT_TRUE(tmux.typeAndWaitFor("y", "What do you want to do?")) << tmux.screenText();
 
-  std::array<long, kItems + 1> averages{};
-  for (int k = 1; k <= kItems; ++k) {
-    const float sum = static_cast<float>(todayValues[static_cast<std::size_t>(k)] +
-                                         otherValues[static_cast<std::size_t>(k)]);
-    averages[static_cast<std::size_t>(k)] = std::lrint(sum / 2.0F);
-  }
+  const auto averages = test_support::averagesOf({todayValues, otherValues});
   std::string printed;
   const auto deadline = std::chrono::steady_clock::now() + TmuxSession::kDefaultTimeout;
   while (printed.find("VIT. D **") == std::string::npos &&
@@ -394,7 +281,7 @@ TEST_F(DiaryEndToEnd, TwoDaysOfMealsAndActivitiesInTheReports) {
     printed.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   // The printer gets each row with the blank after its last number.
-  for (const std::string& row : tableRows(averages, manual, rda)) {
+  for (const std::string& row : test_support::reportRows(averages, manual, rda)) {
     EXPECT_NE(printed.find(row + " \n"), std::string::npos) << row << "\n" << printed;
   }
 

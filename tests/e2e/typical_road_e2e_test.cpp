@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "formats/person_data_file.hpp"
-#include "tests/support/report_rows.hpp"
+#include "tests/support/report_table.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/tmux_session.hpp"
 
@@ -88,7 +88,7 @@ std::string dateText(const Day& d) {
          std::to_string(d.year);
 }
 
-using test_support::tableRow;
+using test_support::reportRow;
 
 // The demo person's data file as the formats read it.
 class PersonFile {
@@ -205,11 +205,11 @@ TEST_F(TypicalRoad, NumoAnalysisRangeAveragesAndBack) {
   EXPECT_EQ(rows[7],
             "ALEX SAMPLE" + std::string(39, ' ') + dateText(start) + " to" + dateText(today));
   EXPECT_EQ(rows[9],
-            tableRow("Daily Calories", alex.average(4, s, e), alex.manual(1), alex.rda(1)));
-  EXPECT_EQ(rows[10], tableRow("Weight", alex.average(3, s, e), alex.manual(4), alex.rda(4)));
-  EXPECT_EQ(rows[12], tableRow("Protein ----------------(G", alex.average(5, s, e), alex.manual(5),
+            reportRow("Daily Calories", alex.average(4, s, e), alex.manual(1), alex.rda(1)));
+  EXPECT_EQ(rows[10], reportRow("Weight", alex.average(3, s, e), alex.manual(4), alex.rda(4)));
+  EXPECT_EQ(rows[12], reportRow("Protein ----------------(G", alex.average(5, s, e), alex.manual(5),
                                alex.rda(5)));
-  const std::string potassium = tableRow("Potassium --------------(Mg", alex.average(15, s, e),
+  const std::string potassium = reportRow("Potassium --------------(Mg", alex.average(15, s, e),
                                          alex.manual(15), alex.rda(15));
   EXPECT_EQ(rows[22], potassium);
 
@@ -220,7 +220,7 @@ TEST_F(TypicalRoad, NumoAnalysisRangeAveragesAndBack) {
   })) << tmux.screenText();
   rows = tmux.screen();
   ASSERT_GE(rows.size(), 24u);
-  EXPECT_EQ(rows[22], tableRow("VIT. D **---------------(IU", alex.average(24, s, e),
+  EXPECT_EQ(rows[22], reportRow("VIT. D **---------------(IU", alex.average(24, s, e),
                                alex.manual(24), alex.rda(24)));
   EXPECT_EQ(rows[23], firstPause);
   EXPECT_EQ(rows[13], potassium);
