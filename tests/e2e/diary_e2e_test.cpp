@@ -4,9 +4,6 @@
 // NM2-ANL's one-day report (on the screen) and range report (printed)
 // showing exactly the totals of those days, worked out here from the food
 // files, the activity table and the requirements by the diary's method.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +22,7 @@
 #include "formats/food_file.hpp"
 #include "formats/person_data_file.hpp"
 #include "tests/support/expected_diary.hpp"
+#include "tests/support/program_run.hpp"
 #include "tests/support/report_table.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/tmux_session.hpp"
@@ -43,34 +41,7 @@ constexpr std::int32_t kOatmeal = 8121;
 constexpr std::int32_t kMilk = 1077;
 constexpr std::int32_t kBanana = 9040;
 
-// Runs a program without a shell, `input` on its standard input and its
-// output discarded; its exit status, or -1.
-int runProgram(const std::vector<std::string>& arguments, const std::string& input = {}) {
-  int pipeFds[2];
-  if (::pipe(pipeFds) != 0) return -1;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(pipeFds[0], STDIN_FILENO);
-    ::close(pipeFds[0]);
-    ::close(pipeFds[1]);
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, STDOUT_FILENO);
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (const std::string& argument : arguments) {
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(pipeFds[0]);
-  if (!input.empty() && ::write(pipeFds[1], input.data(), input.size()) < 0) input.size();
-  ::close(pipeFds[1]);
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using test_support::runProgram;
 
 std::vector<std::uint8_t> bytesOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

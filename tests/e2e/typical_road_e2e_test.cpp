@@ -3,9 +3,6 @@
 // range set with the date editor, its averages on the screen beside the
 // requirements, back to NUMO and out; and one graph page in the text
 // display of the graphics screen.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +16,7 @@
 #include <vector>
 
 #include "formats/person_data_file.hpp"
+#include "tests/support/program_run.hpp"
 #include "tests/support/report_table.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/tmux_session.hpp"
@@ -37,26 +35,7 @@ const fs::path kBinDir = NUMOLOG_BIN_DIR;
     if (!fs::exists(kBinDir / program)) GTEST_SKIP() << program << " is not built"; \
   }
 
-// Runs a program without a shell, its output discarded; its exit status,
-// or -1.
-int runProgram(const std::vector<std::string>& arguments) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, STDOUT_FILENO);
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (const std::string& argument : arguments) {
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using test_support::runProgram;
 
 // A calendar day of the wall clock.
 struct Day {
@@ -208,9 +187,9 @@ TEST_F(TypicalRoad, NumoAnalysisRangeAveragesAndBack) {
             reportRow("Daily Calories", alex.average(4, s, e), alex.manual(1), alex.rda(1)));
   EXPECT_EQ(rows[10], reportRow("Weight", alex.average(3, s, e), alex.manual(4), alex.rda(4)));
   EXPECT_EQ(rows[12], reportRow("Protein ----------------(G", alex.average(5, s, e), alex.manual(5),
-                               alex.rda(5)));
+                                alex.rda(5)));
   const std::string potassium = reportRow("Potassium --------------(Mg", alex.average(15, s, e),
-                                         alex.manual(15), alex.rda(15));
+                                          alex.manual(15), alex.rda(15));
   EXPECT_EQ(rows[22], potassium);
 
   // The rest of the table runs over the prompt, and the report ends with
@@ -221,7 +200,7 @@ TEST_F(TypicalRoad, NumoAnalysisRangeAveragesAndBack) {
   rows = tmux.screen();
   ASSERT_GE(rows.size(), 24u);
   EXPECT_EQ(rows[22], reportRow("VIT. D **---------------(IU", alex.average(24, s, e),
-                               alex.manual(24), alex.rda(24)));
+                                alex.manual(24), alex.rda(24)));
   EXPECT_EQ(rows[23], firstPause);
   EXPECT_EQ(rows[13], potassium);
   EXPECT_EQ(rows[14].rfind("Sodium -----------------(Mg", 0), 0u) << "the prompt was erased";
