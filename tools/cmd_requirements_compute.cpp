@@ -34,8 +34,8 @@ whole number, halves rounded to even; weights in the unit of --weight), and
 where the value comes from.
 
   --sex F|M            female or male
-  --age N              whole years, 19 to 78: the ages the resting metabolic
-                       rate equations were made for
+  --age N              whole years, 19 to 100: the adult ages the resting
+                       metabolic rate equations are used for
   --height H           a number and its unit, 180cm or 71in (decimals allowed:
                        70.5in), from 140 to 220 cm (55.2 to 86.6 in)
   --weight W           80kg or 176lb, from 35 to 250 kg (77.2 to 551.1 lb)

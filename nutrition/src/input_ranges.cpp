@@ -37,7 +37,7 @@ std::optional<std::string> ageRefusal(int age_years) {
   }
   return "an age of " + std::to_string(age_years) + " is outside " +
          std::to_string(kYoungestAge_years) + " to " + std::to_string(kOldestAge_years) +
-         " years, the ages the resting metabolic rate equations were made for";
+         " years, the adult ages the resting metabolic rate equations are used for";
 }
 
 std::optional<std::string> heightRefusal(double height_cm, HeightUnit shownIn) {

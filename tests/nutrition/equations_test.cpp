@@ -57,6 +57,11 @@ TEST(RestingMetabolicRate, MatchesTheEquationsWorkedByHand) {
        person(Sex::Male, 30, 180, 80, RmrMethod::HarrisBenedict), 1854},
       {"447.593 + 9.247*70 + 3.098*165 - 4.330*45 = 1411.203",
        person(Sex::Female, 45, 165, 70, RmrMethod::HarrisBenedict), 1411},
+      // Past the oldest subjects of the papers, the same equations.
+      {"10*58 + 6.25*158 - 5*86 - 161 = 976.5, half to even", person(Sex::Female, 86, 158, 58),
+       976},
+      {"447.593 + 9.247*58 + 3.098*158 - 4.330*86 = 1101.023",
+       person(Sex::Female, 86, 158, 58, RmrMethod::HarrisBenedict), 1101},
   };
   for (const RmrCase& c : cases) {
     const auto requirements = nutrition::computeDailyRequirements(c.inputs);

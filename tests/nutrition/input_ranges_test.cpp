@@ -21,13 +21,13 @@ using nutrition::Sex;
 using nutrition::WeightUnit;
 
 TEST(InputRanges, AgesOfTheEquationsAreAcceptedAndOthersRefusedWithTheRange) {
-  for (const int age : {19, 45, 78}) {
+  for (const int age : {19, 45, 78, 84, 100}) {
     EXPECT_EQ(nutrition::ageRefusal(age), std::nullopt) << age;
   }
   EXPECT_EQ(nutrition::ageRefusal(18),
-            "an age of 18 is outside 19 to 78 years, the ages the resting metabolic rate "
-            "equations were made for");
-  EXPECT_NE(nutrition::ageRefusal(79), std::nullopt);
+            "an age of 18 is outside 19 to 100 years, the adult ages the resting metabolic rate "
+            "equations are used for");
+  EXPECT_NE(nutrition::ageRefusal(101), std::nullopt);
   EXPECT_NE(nutrition::ageRefusal(-1), std::nullopt);
 }
 

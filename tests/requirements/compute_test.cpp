@@ -202,7 +202,7 @@ TEST(ComputeRequirements, AValueOutsideTheEquationsIsRefusedWhereItIsTyped) {
       {"Weight", "180\r20\r", kFirstFieldRow + 1,
        "Give a weight from 35 to 250 kg: the adult weights the equations fit"},
       {"Age", "180\r80\r17\r", kAgeRow,
-       "Give the age in whole years from 19 to 78: the ages the equations fit"},
+       "Give the age in whole years from 19 to 100: the adult ages the equations serve"},
       {"Sex", "180\r80\r30\rW\r", kFirstFieldRow + 3, "Type F for female or M for male"},
       {"Pregnant man", "180\r80\r30\rM\rP\r", kLifeStageRow,
        "Only a woman can be pregnant or lactating: type N"},
@@ -228,7 +228,7 @@ TEST(ComputeRequirements, F10WithAFieldStillEmptyGoesToItWithTheReason) {
   run.keys().type("2180\r80\r").press(NamedKey::F10);
   run.run();
   EXPECT_EQ(run.row(kStatusRow),
-            "Give the age in whole years from 19 to 78: the ages the equations fit");
+            "Give the age in whole years from 19 to 100: the adult ages the equations serve");
   EXPECT_TRUE(fieldIsActive(run, kAgeRow));
 }
 

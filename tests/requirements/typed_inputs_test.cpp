@@ -82,10 +82,11 @@ TEST(TypedInputs, AMalformedNumberIsRefusedWhateverItsDigits) {
 
 TEST(TypedInputs, AgesAreWholeYearsOfTheEquations) {
   const std::string refusal =
-      "Give the age in whole years from 19 to 78: the ages the equations fit";
+      "Give the age in whole years from 19 to 100: the adult ages the equations serve";
   EXPECT_EQ(requirements::ageOfTyped("19", false).value, 19);
-  EXPECT_EQ(requirements::ageOfTyped("78", false).value, 78);
-  for (const char* typed : {"18", "79", "30.5", "-30", ""}) {
+  EXPECT_EQ(requirements::ageOfTyped("84", false).value, 84);
+  EXPECT_EQ(requirements::ageOfTyped("100", false).value, 100);
+  for (const char* typed : {"18", "101", "30.5", "-30", ""}) {
     EXPECT_EQ(shown(requirements::ageOfTyped(typed, false)), refusal) << typed;
   }
 }

@@ -132,8 +132,8 @@ TEST_F(RequirementsComputeTest, RefusesWhatTheComputationIsNotMadeForAndNamesThe
     std::string expected;
   };
   const Case cases[] = {
-      {{"--age", "18"}, "an age of 18 is outside 19 to 78 years"},
-      {{"--age", "79"}, "an age of 79 is outside 19 to 78 years"},
+      {{"--age", "18"}, "an age of 18 is outside 19 to 100 years"},
+      {{"--age", "101"}, "an age of 101 is outside 19 to 100 years"},
       {{"--height", "250cm"}, "a height of 250 cm is outside 140 to 220 cm"},
       {{"--height", "90in"}, "a height of 90 in is outside 55.2 to 86.6 in"},
       {{"--weight", "20kg"}, "a weight of 20 kg is outside 35 to 250 kg"},

@@ -1,7 +1,9 @@
-// What the computation accepts. Ages are those of the adults the
-// Mifflin-St Jeor equation was derived from (19 to 78 years); the same
-// range holds for Harris-Benedict, so the choice of equation never changes
-// who is accepted. Heights and weights are bounded to adult bodies, so a
+// What the computation accepts. Ages start at 19, where the equations'
+// subjects start and the adult reference intakes begin; they go on to 100,
+// past the oldest subjects of Mifflin-St Jeor (78), because the equations
+// are used for older adults as well and the people who keep this diary
+// are often older. The same range holds for Harris-Benedict, so the choice
+// of equation never changes who is accepted. Heights and weights are bounded to adult bodies, so a
 // mistyped value is refused rather than turned into requirements.
 //
 // Each check gives nullopt for a value it accepts, else the refusal as a
@@ -17,7 +19,7 @@
 namespace nutrition {
 
 inline constexpr int kYoungestAge_years = 19;
-inline constexpr int kOldestAge_years = 78;
+inline constexpr int kOldestAge_years = 100;
 inline constexpr double kShortestHeight_cm = 140.0;
 inline constexpr double kTallestHeight_cm = 220.0;
 inline constexpr double kLightestWeight_kg = 35.0;
