@@ -159,7 +159,8 @@ std::string weightRefusalText(nutrition::WeightUnit unit) {
 
 std::string ageRefusalText() {
   return "Give the age in whole years from " + std::to_string(nutrition::kYoungestAge_years) +
-         " to " + std::to_string(nutrition::kOldestAge_years) + ": the adult ages the equations serve";
+         " to " + std::to_string(nutrition::kOldestAge_years) +
+         ": the adult ages the equations serve";
 }
 
 std::string sexRefusalText() {
