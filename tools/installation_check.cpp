@@ -204,12 +204,17 @@ class Checker {
       return;
     }
     const std::string dataPath = dataFileDosPath(config_, person.dataFile);
+    // One record more than a data file has, to see a longer file.
     const auto image = readRecords(dataPath, person_data::kRecordLength,
-                                   person_data::kVersionRecord, "the person's data file");
+                                   person_data::kVersionRecord + 1, "the person's data file");
     if (!image) return;
     const auto version =
         person_data::VersionRecord::decode(image->record(person_data::kVersionRecord));
-    if (image->wholeRecords() < static_cast<std::size_t>(person_data::kVersionRecord)) {
+    if (image->wholeRecords() > static_cast<std::size_t>(person_data::kVersionRecord)) {
+      error(dataPath +
+            ": more than 372 records; the sections refuse it and nothing is written "
+            "into it");
+    } else if (image->wholeRecords() < static_cast<std::size_t>(person_data::kVersionRecord)) {
       error(dataPath + ": " + std::to_string(image->wholeRecords()) +
             " records: the version record 372 is missing");
     } else if (!formats::versionMatches(version.versionText)) {

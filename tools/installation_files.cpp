@@ -191,7 +191,8 @@ PersonData readPersonData(const Installation& installation, const Configuration&
   const auto found = installation.resolve(dosPath);
   if (!found.exists) throw DataError("the data file " + dosPath + " is missing");
   const HostFile file = readHostFile(found.path, kPersonDataLimit_bytes);
-  PersonData data{found.path, formats::RecordFile(person_data::kRecordLength, file.bytes)};
+  PersonData data{found.path, formats::RecordFile(person_data::kRecordLength, file.bytes),
+                  file.size_bytes > kPersonDataLimit_bytes};
   if (file.size_bytes % person_data::kRecordLength != 0) {
     throw DataError(dosPath + ": its size is not a whole number of 60-byte records");
   }

@@ -80,9 +80,12 @@ formats::RecordFile newPersonDataImage(int year);
 
 // A person's data file; throws DataError when it is missing, its name is not
 // a plain base name, its size is not whole records or its version is not ours.
+// The image holds the first 372 records; a file with more is read (the
+// reports read it so), but never written back, which would cut off the rest.
 struct PersonData {
   std::filesystem::path path;
   formats::RecordFile image{formats::person_data::kRecordLength};
+  bool overLong = false;  // more than 372 records on the disk
 
   formats::person_data::VersionRecord version() const;
 };

@@ -2,6 +2,7 @@
 
 #include "formats/record_bytes.hpp"
 #include "tools/host_files.hpp"
+#include "tools/tool_error.hpp"
 #include "tools/write_lock.hpp"
 
 namespace tools {
@@ -25,6 +26,10 @@ void PersonAccess::lockForChange(std::ostream& err) {
   lock_ = lockInstallation(installation, err);
   // Found again by the data file name, wherever the person's record stands now.
   readPerson(formats::trimRight(person.dataFile));
+  if (data.overLong) {
+    throw DataError(dataDosPath() + ": it has more than 372 records, more than a data file " +
+                    "holds; nothing is written into it");
+  }
 }
 
 void PersonAccess::writeData(platform::host::WriteFaults* faults) const {

@@ -34,7 +34,8 @@ class PersonAccess {
   // and reads the files again under it, so that the change is made to what
   // is on the disk now and no other program's change is undone. The
   // password was asked for before, outside the lock. Throws DataError when
-  // the person is gone meanwhile.
+  // the person is gone meanwhile, or when the data file has more records
+  // than a data file holds (writing it back would lose them).
   void lockForChange(std::ostream& err);
   // Writes the data file back whole; throws DataError when its place leads
   // out of the installation or the write fails.

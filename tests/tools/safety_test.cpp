@@ -45,6 +45,21 @@ TEST_F(SafetyTest, AReplacedFileKeepsItsPermissions) {
             fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(SafetyTest, ADataFileWithMoreRecordsThanItsFormatIsNotCutShort) {
+  makeSimpleInstallation();
+  const auto data = dir / "PEOPLE" / "JSMITH.PRS";
+  fs::resize_file(data, 373 * 60);
+  const auto before = fileBytes(data);
+  writeFile(root / "in.csv", "day,fat\n1,1\n");
+  const auto result = run({"import", dir.string(), "JSMITH", (root / "in.csv").string()});
+  EXPECT_EQ(result.status, tools::kExitDataError);
+  EXPECT_NE(result.err.find("PEOPLE\\JSMITH.PRS: it has more than 372 records"), std::string::npos)
+      << result.err;
+  EXPECT_EQ(fileBytes(data), before);
+  // Reading it stays possible, as the reports read it.
+  ok({"export", dir.string(), "JSMITH"});
+}
+
 TEST_F(SafetyTest, ADirectoryLinkOutOfTheInstallationIsRefused) {
   fs::create_directory_symlink(outside, dir / "PEOPLE");
   const auto result = run({"init", dir.string(), "--people-dir", "PEOPLE\\"});
