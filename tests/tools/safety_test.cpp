@@ -48,7 +48,7 @@ TEST_F(SafetyTest, AReplacedFileKeepsItsPermissions) {
 TEST_F(SafetyTest, ADataFileWithMoreRecordsThanItsFormatIsNotCutShort) {
   makeSimpleInstallation();
   const auto data = dir / "PEOPLE" / "JSMITH.PRS";
-  fs::resize_file(data, 373 * 60);
+  fs::resize_file(data, std::uintmax_t{373} * 60);
   const auto before = fileBytes(data);
   writeFile(root / "in.csv", "day,fat\n1,1\n");
   const auto result = run({"import", dir.string(), "JSMITH", (root / "in.csv").string()});
