@@ -41,11 +41,14 @@ void RecipeEditor::addIngredient() {
     say(ingredient.name.substr(0, kNameInMessage) + " holds this recipe: it cannot be in it");
     return;
   }
+  // The food picked stands in its row to come while its amount is asked.
+  const int count = static_cast<int>(recipe_.ingredients.size());
+  page_ = count / kIngredientRows;
   draw();
+  drawPendingIngredient(ingredient);
   const auto amount = askAmount(ingredient);
   if (!amount) return;
   recipe_.ingredients.push_back({ingredient.number, amount->milli, amount->unit});
-  page_ = static_cast<int>(recipe_.ingredients.size() - 1) / kIngredientRows;
   changed_ = true;
 }
 

@@ -476,7 +476,8 @@ void WholeDiary::enterTheRecipe() {
   type(std::to_string(kFruitFile) + "\r",
        "An ingredient of Berry oat porridge: " + foodFile(kFruitFile).title);
   type(std::to_string(blueberries.foodEntry) + "\r",
-       "In Servings (" + blueberries.food.serving + ") or in Grams?");
+       allOf({shows("In Servings (" + blueberries.food.serving + ") or in Grams?"),
+              rowIs(7, "  2  (its amount below)       " + blueberries.food.name)}));
   type("g", "Grams of it:");
   type("150\r", rowIs(7, "  2  150 g                    " + blueberries.food.name));
 
@@ -494,9 +495,10 @@ void WholeDiary::enterTheRecipe() {
   type("s", "Servings the recipe makes:");
   type("2\r", rowIs(3, "Serving: 1 bowl   Makes 2 servings   One weighs " +
                            decimalText(recipe_.gramsMilli) + " g"));
-  EXPECT_TRUE(rowStartsWith(19, "One serving: " + decimalText(recipe_.values[4]) + " calories, " +
-                                    decimalText(recipe_.values[5]) + " g protein, " +
-                                    decimalText(recipe_.values[6]) + " g fat, ")(tmux().screen()))
+  EXPECT_TRUE(allOf({rowIs(19, "One serving: " + decimalText(recipe_.values[4]) + " calories, " +
+                                   decimalText(recipe_.values[5]) + " g protein,"),
+                     rowStartsWith(20, std::string(13, ' ') + decimalText(recipe_.values[6]) +
+                                           " g fat, ")})(tmux().screen()))
       << screen();
   press("F10", "Berry oat porridge is added to FOOD22.FDT");
 
