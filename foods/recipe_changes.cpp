@@ -3,6 +3,7 @@
 // and the recipe written.
 #include <algorithm>
 
+#include "common/comma_hint.hpp"
 #include "common/food_picking.hpp"
 #include "common/key_codes.hpp"
 #include "common/letter_choices.hpp"
@@ -137,6 +138,9 @@ bool RecipeEditor::mayLeave() {
 }
 
 std::optional<std::int64_t> RecipeEditor::askNumber(const std::string& prompt) {
+  // Row 24 holds the prompt and the field: a comma is answered on the
+  // editor's message row above.
+  const common::CommaHintOn commaHint(common_, kRefusalRow);
   for (;;) {
     common_.showStatus(prompt);
     std::string typed;

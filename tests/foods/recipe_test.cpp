@@ -197,6 +197,17 @@ TEST(Recipe, WithoutIngredientsOrServingsItIsNotWritten) {
   EXPECT_EQ(zero.foodDirectoryBytes(), before);
 }
 
+// Row 24 holds the prompt and the field: a comma in an amount is answered
+// on the row above it.
+TEST(Recipe, ACommaInAnAmountSaysDecimalsAreWrittenWithAPoint) {
+  FoodsRun run;
+  run.installStandardFoods();
+  run.script({"6", "n", "2\r", "Soup\r", "1 cup\r", "s", "1,"});
+  run.run();
+  EXPECT_EQ(run.row(23), "Decimals are written with a point: 1.5, not 1,5") << run.dump();
+  EXPECT_EQ(run.row(24), "Servings the recipe makes: 1");
+}
+
 TEST(Recipe, AnIngredientWithoutAServingWeightIsTakenInServingsOnly) {
   FoodsRun run;
   run.writeFoodFile(1, {"Own foods", {plainFood(5, "Mystery stew", "1 bowl", 0, {{4, 300'000}})}});
