@@ -196,8 +196,9 @@ void Nm2Cnf::initializeConfiguration() {
       std::string("The configuration is written") +
       (personnelWritten ? ", with an empty personnel file" : "") +
       (starterFiles ? (personnelWritten ? " and starter files" : ", with starter files") : "");
-  if (!madeNow.empty())
+  if (!madeNow.empty()) {
     menuNote = directoryList("Directories made:", madeNow).substr(0, kLineWidth);
+  }
 }
 
 bool Nm2Cnf::defaultPersonListed(const std::string& peopleDir, const std::string& dataFile) {

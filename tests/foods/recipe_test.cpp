@@ -109,8 +109,9 @@ TEST(Recipe, TheIngredientPickedStandsInItsRowWhileItsAmountIsAsked) {
   food::Food mix = plainFood(kPorridge, "Mixed grains", "1 cup", 0, {});
   mix.isRecipe = true;
   mix.servingsMadeMilli = 1'000;
-  for (int n = 0; n < 14; ++n)
+  for (int n = 0; n < 14; ++n) {
     mix.ingredients.push_back({kOats, 1'000, food::AmountUnit::Servings});
+  }
   file.foods.push_back(mix);
   paged.writeFoodFile(2, file);
   paged.script({"6", "c", "f", "2\r", "3\r", "a", "f", "2\r", "1\r"});
