@@ -23,6 +23,9 @@ constexpr int kAmountRow = 10;
 constexpr int kAmountColumn = 18;
 constexpr int kShownDecimals = 1;
 constexpr std::size_t kNameWidth = 78;
+// At the question of the unit: S, G, or the first key of a number.
+constexpr std::string_view kNumberKeys = "0123456789.";
+constexpr std::string_view kUnitKeys = "SG0123456789.";
 
 journal::FoodEntry entryOf(const formats::food::Food& food) {
   journal::FoodEntry entry;
@@ -31,6 +34,7 @@ journal::FoodEntry entryOf(const formats::food::Food& food) {
   entry.servingGramsMilli = food.gramsMilli;
   entry.perServing = food.values;
   entry.foodNumber = food.number;
+  entry.unit = journal::AmountUnit::Servings;
   return entry;
 }
 
@@ -77,22 +81,35 @@ std::string Nm2Din::addFoodAmount(const formats::food::Food& food) {
 }
 
 std::optional<journal::FoodEntry> Nm2Din::askFoodAmount(journal::FoodEntry entry, int row) {
-  entry.unit = journal::AmountUnit::Servings;
+  // The unit of the entry given is the one offered (servings for a new
+  // food); grams only of a food whose serving's weight is known. A number
+  // typed at once is the start of the amount in the unit offered.
+  std::string typedAhead;
+  if (entry.servingGramsMilli <= 0) entry.unit = journal::AmountUnit::Servings;
   if (entry.servingGramsMilli > 0) {
+    const bool grams = entry.unit == journal::AmountUnit::Grams;
     pc.locate(row, 1);
-    pc.print(" In servings or in grams?  S or G (Enter: servings) ");
-    const std::string answer = askKey("SG");
+    pc.print(grams ? " In servings or in grams?  S or G (Enter: grams) "
+                   : " In servings or in grams?  S or G (Enter: servings) ");
+    const std::string answer = askKey(kUnitKeys);
     if (common::key::isKey(answer, common::key::kEscape)) return std::nullopt;
     if (answer == "G") entry.unit = journal::AmountUnit::Grams;
+    if (answer == "S") entry.unit = journal::AmountUnit::Servings;
+    if (answer.size() == 1 && kNumberKeys.find(answer.front()) != std::string_view::npos) {
+      typedAhead = answer;
+    }
     row += 2;
   }
   pc.locate(row, 1);
   pc.print(entry.unit == journal::AmountUnit::Grams ? " Grams eaten:" : " Servings eaten:");
-  const auto amount = askNumber(row, kAmountColumn, [&](std::int64_t milli) {
-    journal::FoodEntry typed = entry;
-    typed.amountMilli = milli;
-    return entryRefusal(typed, weightUnit);
-  });
+  const auto amount = askNumber(
+      row, kAmountColumn,
+      [&](std::int64_t milli) {
+        journal::FoodEntry typed = entry;
+        typed.amountMilli = milli;
+        return entryRefusal(typed, weightUnit);
+      },
+      typedAhead);
   if (!amount) return std::nullopt;
   entry.amountMilli = *amount;
   return entry;

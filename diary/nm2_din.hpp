@@ -133,8 +133,9 @@ class Nm2Din {
   // added, in words, or nothing when the person went back.
   std::string addFoodAmount(const formats::food::Food& food);
   // Asks the amount of the food of `entry` in servings, or in grams when
-  // its serving's weight is known, on the rows from `row` on: the entry
-  // with that amount, or nothing when the person went back.
+  // its serving's weight is known (the entry's unit offered first), on the
+  // rows from `row` on: the entry with that amount, or nothing when the
+  // person went back.
   std::optional<formats::journal::FoodEntry> askFoodAmount(formats::journal::FoodEntry entry,
                                                            int row);
 
@@ -170,8 +171,12 @@ class Nm2Din {
   // A number typed in the number field at (row, column), in thousandths;
   // nothing when Escape or Enter alone leaves. `refusal` gives the reason a
   // value is refused; it is shown on row 24 and the number typed again.
+  // `typedAhead` is the start of the number, typed before the field came
+  // (it can be taken back). A comma is answered on row 24: decimals are
+  // written with a point.
   std::optional<std::int64_t> askNumber(
-      int row, int column, const std::function<std::optional<std::string>(std::int64_t)>& refusal);
+      int row, int column, const std::function<std::optional<std::string>(std::int64_t)>& refusal,
+      std::string typedAhead = {});
   // A text typed at (row, column), at most `maxLength` characters; nothing
   // when Escape leaves.
   std::optional<std::string> askText(int row, int column, int maxLength);

@@ -1,5 +1,8 @@
 // The screens and prompts that the diary's items share: the heading of an
 // item screen, messages on rows 23-24, a number, a text and a key typed.
+#include <utility>
+
+#include "common/comma_hint.hpp"
 #include "common/key_codes.hpp"
 #include "common/text_colours.hpp"
 #include "diary/message_lines.hpp"
@@ -62,12 +65,14 @@ void Nm2Din::showMessageAndWait(std::string_view text) {
 }
 
 std::optional<std::int64_t> Nm2Din::askNumber(
-    int row, int column, const std::function<std::optional<std::string>(std::int64_t)>& refusal) {
+    int row, int column, const std::function<std::optional<std::string>(std::int64_t)>& refusal,
+    std::string typedAhead) {
+  const common::CommaHintOn commaHint(common, kStatusRow);
   for (;;) {
     pc.locate(row, column);
     pc.print(std::string(kNumberLength + 1, ' '));
     pc.locate(row, column);
-    std::string typed;
+    std::string typed = std::exchange(typedAhead, {});
     int numberError = 0;
     common.lastTrappedKey = common::TrappedKey::None;
     common.inputField(typed, kNumberLength, kTypeOn, kNumberMode, numberError, "", false);

@@ -3,6 +3,7 @@
 // and the recipe written.
 #include <algorithm>
 
+#include "common/comma_hint.hpp"
 #include "common/food_picking.hpp"
 #include "common/key_codes.hpp"
 #include "common/letter_choices.hpp"
@@ -41,11 +42,14 @@ void RecipeEditor::addIngredient() {
     say(ingredient.name.substr(0, kNameInMessage) + " holds this recipe: it cannot be in it");
     return;
   }
+  // The food picked stands in its row to come while its amount is asked.
+  const int count = static_cast<int>(recipe_.ingredients.size());
+  page_ = count / kIngredientRows;
   draw();
+  drawPendingIngredient(ingredient);
   const auto amount = askAmount(ingredient);
   if (!amount) return;
   recipe_.ingredients.push_back({ingredient.number, amount->milli, amount->unit});
-  page_ = static_cast<int>(recipe_.ingredients.size() - 1) / kIngredientRows;
   changed_ = true;
 }
 
@@ -134,6 +138,9 @@ bool RecipeEditor::mayLeave() {
 }
 
 std::optional<std::int64_t> RecipeEditor::askNumber(const std::string& prompt) {
+  // Row 24 holds the prompt and the field: a comma is answered on the
+  // editor's message row above.
+  const common::CommaHintOn commaHint(common_, kRefusalRow);
   for (;;) {
     common_.showStatus(prompt);
     std::string typed;

@@ -21,6 +21,7 @@ constexpr int kColumnsRow = 5;
 constexpr int kFirstIngredientRow = 6;
 constexpr int kPageRow = 18;
 constexpr int kPerServingRow = 19;
+constexpr std::size_t kPerServingIndent = 13;  // under the first value
 constexpr int kCommandRow = 21;
 constexpr int kAmountColumn = 6;
 constexpr int kIngredientColumn = 31;
@@ -48,6 +49,16 @@ std::string amountText(const food::Ingredient& ingredient, const nutrition::Food
   if (ingredient.unit == food::AmountUnit::Grams) return milliText(ingredient.amountMilli) + " g";
   std::string text = milliText(ingredient.amountMilli) + " x ";
   return text + (food != nullptr ? food->serving : "serving");
+}
+
+// "  2  150 g                    Blueberries, raw"
+std::string numberedRow(int number, const std::string& amount, const std::string& name) {
+  std::string row = std::to_string(number);
+  row.insert(0, 3 - std::min<std::size_t>(3, row.size()), ' ');
+  row.resize(kAmountColumn - 1, ' ');
+  row += fitted(amount, kIngredientColumn - kAmountColumn - 1);
+  row.resize(kIngredientColumn - 1, ' ');
+  return row + name;
 }
 
 }  // namespace
@@ -132,15 +143,16 @@ void RecipeEditor::drawIngredients() {
 std::string RecipeEditor::ingredientRow(int number) const {
   const food::Ingredient& ingredient = recipe_.ingredients[static_cast<std::size_t>(number - 1)];
   const nutrition::Food* food = program_.catalogue.foodNumbered(ingredient.foodNumber);
-  std::string row = std::to_string(number);
-  row.insert(0, 3 - std::min<std::size_t>(3, row.size()), ' ');
-  row.resize(kAmountColumn - 1, ' ');
-  row += fitted(amountText(ingredient, food), kIngredientColumn - kAmountColumn - 1);
-  row.resize(kIngredientColumn - 1, ' ');
-  row += food != nullptr
-             ? food->name
-             : "(food " + std::to_string(ingredient.foodNumber) + " is no longer there)";
-  return row;
+  return numberedRow(
+      number, amountText(ingredient, food),
+      food != nullptr ? food->name
+                      : "(food " + std::to_string(ingredient.foodNumber) + " is no longer there)");
+}
+
+void RecipeEditor::drawPendingIngredient(const nutrition::Food& ingredient) {
+  const int number = static_cast<int>(recipe_.ingredients.size()) + 1;
+  printRow(pc_, kFirstIngredientRow + (number - 1) % kIngredientRows,
+           numberedRow(number, "(its amount below)", ingredient.name));
 }
 
 void RecipeEditor::drawPerServing() {
@@ -151,12 +163,16 @@ void RecipeEditor::drawPerServing() {
     pc_.color(colour::kWhite, colour::kBlack);
     return;
   }
+  // Two rows, so that every value shows whatever its digits: calories and
+  // protein, then fat and carbohydrates under them.
   const auto& values = computed_.perServing;
   pc_.print(fitted("One serving: " + milliText(values[formats::kCaloriesEatenField]) +
                    " calories, " + milliText(values[formats::kFirstNutrientField]) +
-                   " g protein, " + milliText(values[formats::kFirstNutrientField + 1]) +
-                   " g fat, " + milliText(values[formats::kFirstNutrientField + 6]) +
-                   " g carbohydrates"));
+                   " g protein,"));
+  pc_.locate(kPerServingRow + 1, 1);
+  pc_.print(fitted(std::string(kPerServingIndent, ' ') +
+                   milliText(values[formats::kFirstNutrientField + 1]) + " g fat, " +
+                   milliText(values[formats::kFirstNutrientField + 6]) + " g carbohydrates"));
 }
 
 std::string RecipeEditor::readKey() {

@@ -36,6 +36,8 @@ class RecipeEditor {
   void drawIngredients();
   void drawPerServing();
   std::string ingredientRow(int number) const;
+  // The row of an ingredient picked whose amount is still to come.
+  void drawPendingIngredient(const nutrition::Food& ingredient);
   // A key, or "F10"; PgUp and PgDn turn the ingredient pages here.
   std::string readKey();
 

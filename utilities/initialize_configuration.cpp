@@ -1,6 +1,8 @@
 // Item 4: initialize the configuration. The directories of the people and
-// food files (in the family's DOS form), the units and the first day of the
-// week, and the default person, in a table of input fields; then NM2-FIG.CNF
+// food files (in the family's DOS form; PEOPLE\ and FOOD\ offered to a new
+// installation), the units and the first day of the week, and the default
+// person, in a table of input fields; the directories that are missing are
+// named as to be made, and as made once they are; then NM2-FIG.CNF
 // is written as configured, with the personnel file when the people
 // directory holds none and the starter files of a new installation (the
 // food files and the activity table that come with NUMOLOG). It works without a configuration (it
@@ -28,11 +30,16 @@ constexpr int kHintColumn = 24;
 constexpr int kDefaultHintColumn = 28;
 constexpr int kQuestionRow = 18;
 constexpr int kMadeRow = 17;
+constexpr std::size_t kLineWidth = 79;
+// A new installation is offered the family's directories, which Enter keeps.
+constexpr std::string_view kNewPeopleDir = "PEOPLE\\";
+constexpr std::string_view kNewFoodDir = "FOOD\\";
 
 enum Field : std::size_t { kPeople, kFood, kWeight, kHeight, kWeekday, kDefault };
 
 std::vector<common::TableField> configurationFields(const common::CommonModule& common,
-                                                    const config::InstallationSettings& settings) {
+                                                    const config::InstallationSettings& settings,
+                                                    bool newInstallation) {
   const auto field = [](std::string label, int row, int width, bool mayBeBlank, std::string value) {
     return common::TableField{.label = std::move(label),
                               .row = row,
@@ -44,9 +51,11 @@ std::vector<common::TableField> configurationFields(const common::CommonModule& 
   };
   const bool kilograms = settings.weight == config::WeightUnit::Kilograms;
   const bool centimetres = settings.height == config::HeightUnit::Centimetres;
+  const std::string peopleDir = newInstallation ? std::string(kNewPeopleDir) : common.peopleDir;
+  const std::string foodDir = newInstallation ? std::string(kNewFoodDir) : common.foodDir;
   return {
-      field("People files", 5, static_cast<int>(common::kDirectoryWidth), true, common.peopleDir),
-      field("Food files", 7, static_cast<int>(common::kDirectoryWidth), true, common.foodDir),
+      field("People files", 5, static_cast<int>(common::kDirectoryWidth), true, peopleDir),
+      field("Food files", 7, static_cast<int>(common::kDirectoryWidth), true, foodDir),
       field("Weights in", 9, 2, false, kilograms ? "KG" : "LB"),
       field("Heights in", 11, 2, false, centimetres ? "CM" : "IN"),
       field("Weeks start on", 13, 1, false, std::to_string(settings.firstWeekday)),
@@ -82,6 +91,13 @@ std::optional<std::string> checkConfigurationField(std::size_t index, std::strin
   }
 }
 
+// "Directories made: PEOPLE\ FOOD\"
+std::string directoryList(std::string_view heading, const std::vector<std::string>& directories) {
+  std::string list(heading);
+  for (const std::string& directory : directories) list += " " + directory + "\\";
+  return list;
+}
+
 config::InstallationSettings settingsOf(const std::vector<common::TableField>& fields) {
   config::InstallationSettings settings;
   settings.weight =
@@ -100,7 +116,8 @@ void Nm2Cnf::initializeConfiguration() {
     return;
   }
   itemScreen("INITIALIZE THE CONFIGURATION");
-  std::vector<common::TableField> fields = configurationFields(common, installationSettings);
+  std::vector<common::TableField> fields =
+      configurationFields(common, installationSettings, !configurationUsable());
   pc.locate(fields[kWeight].row, kHintColumn);
   pc.print("LB (pounds) or KG (kilograms)");
   pc.locate(fields[kHeight].row, kHintColumn);
@@ -124,16 +141,15 @@ void Nm2Cnf::initializeConfiguration() {
     first = kDefault;
   }
 
-  // What will be made, then the question.
+  // What will be made, then the question; what was made is named on the
+  // menu once it is.
   std::vector<std::string> toMake = missingLevels(pc, fields[kPeople].value);
   for (const std::string& food : missingLevels(pc, fields[kFood].value)) {
     if (std::find(toMake.begin(), toMake.end(), food) == toMake.end()) toMake.push_back(food);
   }
   if (!toMake.empty()) {
     pc.locate(kMadeRow, 1);
-    std::string made = "Made now:";
-    for (const std::string& directory : toMake) made += " " + directory + "\\";
-    pc.print(made.substr(0, 79));
+    pc.print(directoryList("Directories to be made:", toMake).substr(0, kLineWidth));
   }
   if (!askYesNo(kQuestionRow, "Write this configuration?")) return;
 
@@ -141,6 +157,7 @@ void Nm2Cnf::initializeConfiguration() {
   const config::InstallationSettings settings = settingsOf(fields);
   bool personnelWritten = false;
   bool starterFiles = false;
+  std::vector<std::string> madeNow;
   const bool written = writeUnderLock([&] {
     MadeDirectories made(pc);
     if (!made.make(peopleDir) || !made.make(fields[kFood].value)) return false;
@@ -169,6 +186,7 @@ void Nm2Cnf::initializeConfiguration() {
     for (const StarterFile& starter : starters) writes.push_back({starter.dosPath, starter.bytes});
     starterFiles = !starters.empty();
     if (!pc.writeFiles(writes)) return false;
+    madeNow = made.levels();
     made.keep();
     return true;
   });
@@ -178,6 +196,9 @@ void Nm2Cnf::initializeConfiguration() {
       std::string("The configuration is written") +
       (personnelWritten ? ", with an empty personnel file" : "") +
       (starterFiles ? (personnelWritten ? " and starter files" : ", with starter files") : "");
+  if (!madeNow.empty()) {
+    menuNote = directoryList("Directories made:", madeNow).substr(0, kLineWidth);
+  }
 }
 
 bool Nm2Cnf::defaultPersonListed(const std::string& peopleDir, const std::string& dataFile) {

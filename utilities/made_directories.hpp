@@ -24,6 +24,8 @@ class MadeDirectories {
   // PEOPLE, then PEOPLE\DIET). False when a MKDIR failed (its error went to
   // the error trap).
   bool make(std::string_view dosDirectory);
+  // What it made so far, the outermost first.
+  const std::vector<std::string>& levels() const { return made_; }
   // The write succeeded: the directories stay.
   void keep() { made_.clear(); }
 

@@ -59,7 +59,11 @@ void Nm2Cnf::drawMenu() {
     pc.print(configurationUsable() ? "The program has not been configured: item 4 configures it"
                                    : missingConfiguration(configurationState));
     pc.color(colour::kWhite, colour::kBlack);
+  } else if (!menuNote.empty()) {
+    pc.locate(kWarningRow, 1);
+    pc.print(menuNote);
   }
+  menuNote.clear();
   if (configurationUsable()) {
     pc.locate(kDirectoriesRow, 1);
     pc.print("PEOPLE " + shownDirectory(common.peopleDir));

@@ -64,6 +64,10 @@ bool typeMaskedPassword(common::CommonModule& common, int row, common::SecretTex
 
 }  // namespace
 
+bool hasPassword(std::string_view storedForm) {
+  return storedForm != formats::storedPasswordForm("");
+}
+
 bool Nm2Cnf::askNewPassword(std::string_view whose, bool mayBeEmpty, common::SecretText& stored) {
   for (;;) {
     pc.color(colour::kWhite, colour::kBlack);

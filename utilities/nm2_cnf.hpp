@@ -49,6 +49,13 @@ struct YearFile {
   bool missing = false;       // no data file yet: a new one is made
 };
 
+// Row 24 where a person's password is set while protection is off.
+inline constexpr std::string_view kPasswordsNotAskedYet =
+    "Passwords are asked once password protection is on (item 2)";
+
+// Whether a stored password form holds a password (Enter alone gives none).
+bool hasPassword(std::string_view storedForm);
+
 // A file a new installation starts with: where it goes, and its bytes.
 struct StarterFile {
   std::string dosPath;
@@ -81,6 +88,9 @@ class Nm2Cnf {
   // What the last item did, or why it was refused before anything was
   // written ("... holds 1990, not 1991"): shown on the menu's status line.
   std::string menuMessage;
+  // A line more of what the last item did ("Directories made: ..."), shown
+  // once below the menu's items.
+  std::string menuNote;
   // The day item 7 changed last, numbered in the base year of the dates.
   int lastDayChanged = 0;
 

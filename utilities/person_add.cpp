@@ -74,6 +74,9 @@ void Nm2Cnf::addPerson() {
   if (!askNewPassword(fullNameOf(person), true, stored)) return;
   person.storedPassword = stored.text;
   itemScreen("ADD A PERSON");
+  if (hasPassword(person.storedPassword) && !protectionOn()) {
+    common.showStatus(kPasswordsNotAskedYet);
+  }
   if (!askYesNo(kQuestionRow, "Add " + fullNameOf(person) + " with the data file " +
                                   dataFilePath(person.dataFile) + "?")) {
     return;
@@ -119,7 +122,12 @@ void Nm2Cnf::addPerson() {
   });
   if (!written) return;
   readInstallation();
-  menuMessage = "Added " + fullNameOf(person) + " as person " + std::to_string(record) +
+  // The persons are counted from the first record after the header; the
+  // new one is the last of them.
+  const std::string place = std::to_string(record - kFirstPersonRecord + 1);
+  menuMessage = "Added " + fullNameOf(person) + " as " +
+                (record == kFirstPersonRecord ? std::string("the first person")
+                                              : "person " + place + " of " + place) +
                 (keptDataFile ? ", with the data file that was there" : "") +
                 (madeDefault ? "; the default person now" : "");
 }

@@ -1,6 +1,7 @@
 // Item 6, 3: a person's password changed: the password in use (the
 // person's own, or the master password) first, whether protection is on or
-// not, then the new one twice (Enter alone for none).
+// not, then the new one twice (Enter alone for none). A password set while
+// protection is off is said not to be asked until it is on.
 #include "utilities/nm2_cnf.hpp"
 
 namespace utilities {
@@ -26,7 +27,11 @@ void Nm2Cnf::changePersonPassword() {
     people->setPerson(chosen->record, changed);
     return pc.writeFile(personnelPath(), people->encode());
   });
-  if (written) menuMessage = "The password of " + fullNameOf(chosen->person) + " is changed";
+  if (!written) return;
+  menuMessage = "The password of " + fullNameOf(chosen->person) + " is changed";
+  if (hasPassword(stored.text) && !protectionOn()) {
+    menuMessage = "The password is changed: it is asked once password protection is on (item 2)";
+  }
 }
 
 }  // namespace utilities

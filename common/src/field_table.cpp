@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/comma_hint.hpp"
 #include "common/key_codes.hpp"
 #include "common/text_colours.hpp"
 
@@ -84,6 +85,7 @@ class TableEditor {
       int numberError = 0;
       common_.lastTrappedKey = TrappedKey::None;
       common_.verticalStep = 0;
+      const CommaHintOn commaHint(common_, field.number ? kFieldTableMessageRow : 0, kActiveField);
       common_.inputField(typed, field.width, 0, field.number ? 1 : 0, numberError, "",
                          field.upperCase);
       const TrappedKey trapped = common_.lastTrappedKey;

@@ -6,6 +6,7 @@
 #include "common/common_module.hpp"
 #include "common/key_codes.hpp"
 #include "common/secure_wipe.hpp"
+#include "common/text_colours.hpp"
 
 namespace common {
 namespace {
@@ -15,6 +16,7 @@ constexpr unsigned char kSlash = '/';
 constexpr unsigned char kNine = '9';
 constexpr std::string_view kMaskCharacter = "*";
 constexpr int kMaxReserve = 255;
+constexpr std::size_t kHintBlanks = 79;  // never column 80: nothing scrolls
 
 // A signed decimal number with at most two decimals: one "." at most, a
 // "-" only as the first character.
@@ -33,6 +35,20 @@ bool fitsNumber(unsigned char code) {
   return code >= kMinus && code <= kNine && code != kSlash;
 }
 
+// The answer to a comma on its row in the normal colours, then the cursor
+// and the colours back in the field.
+void showCommaHint(platform::Pc& pc, const FieldCommaHint& hint) {
+  const int row = pc.cursorRow();
+  const int column = pc.cursorColumn();
+  pc.color(colour::kWhite, colour::kBlack);
+  pc.locate(hint.row, 1);
+  pc.print(std::string(kHintBlanks, ' '));
+  pc.locate(hint.row, 1);
+  pc.print(kDecimalPointHint);
+  pc.color(hint.fieldForeground, hint.fieldBackground);
+  pc.locate(row, column);
+}
+
 // Replaces the entry by `text`, overwriting what was typed.
 void replaceEntry(std::string& entry, std::string_view text) {
   wipe(entry);
@@ -45,10 +61,12 @@ void CommonModule::inputField(std::string& entry, const int& maxLength, const in
                               const int& numberMode, int& numberError, const std::string& exitKeys,
                               bool upperCase) {
   const bool numbers = numberMode == 1;
-  int count = 0;
   // Room for what may be typed, so that the entry is not moved (leaving a
   // copy behind) while it grows.
   entry.reserve(entry.size() + static_cast<std::size_t>(std::clamp(maxLength, 0, kMaxReserve)));
+  // What the caller typed already counts as typed here.
+  int count = static_cast<int>(entry.size());
+  if (count > 0) pc.print(fieldMasked ? std::string(entry.size(), kMaskCharacter[0]) : entry);
   std::string typed;
   // Each key is wiped once the field is done with it: a password goes
   // through here.
@@ -77,7 +95,10 @@ void CommonModule::inputField(std::string& entry, const int& maxLength, const in
     const bool backspace = key::isKey(typed, key::kBackspace);
     // Control keys and extended keys (which begin with code 0).
     if (code < key::kFirstPrintable && !backspace) continue;
-    if (numbers && !backspace && !fitsNumber(code)) continue;
+    if (numbers && !backspace && !fitsNumber(code)) {
+      if (typed == "," && fieldCommaHint.row > 0) showCommaHint(pc, fieldCommaHint);
+      continue;
+    }
     if (count == maxLength && !backspace && stopWhenFull == 1) return;
     if (count == maxLength && !backspace && numbers) {
       numberError = numberCheck(entry);

@@ -70,6 +70,24 @@ TEST(FieldTable, UpAndDownMoveF10EndsEscapeLeaves) {
   EXPECT_EQ(left.fields[0].value, "one");
 }
 
+// "1,5" would be taken for 15: a number field says how decimals are
+// written as soon as the comma is typed, and goes on in its own colours; a
+// text field takes the comma as it is.
+TEST(FieldTable, ACommaInANumberFieldIsAnsweredOnRow24) {
+  TableRun run;
+  EXPECT_EQ(run.edit({"\r", "\r", "1,5"}).kind, Outcome::Kind::OutOfKeys);
+  EXPECT_EQ(run.row(24), "Decimals are written with a point: 1.5, not 1,5");
+  EXPECT_EQ(run.row(7), "Number   15");
+  EXPECT_EQ(run.cell(7, 11).background, kBrown);
+
+  TableRun text;
+  text.edit({"a,b\r", "\r", "\r"});
+  ASSERT_EQ(text.end, TableEnd::Accepted);
+  EXPECT_EQ(text.fields[0].value, "a,b");
+  EXPECT_EQ(text.row(24), "");
+  EXPECT_EQ(text.module.fieldCommaHint.row, 0) << "the table's setting ends with it";
+}
+
 TEST(FieldTable, ARefusedValueIsNamedAndTheFieldAskedAgain) {
   TableRun run;
   EXPECT_EQ(run.edit({"\r", "bad\r"}).kind, Outcome::Kind::OutOfKeys);

@@ -6,11 +6,11 @@
 namespace common {
 namespace {
 
+using module_test::ModuleRun;
+using module_test::ModuleSetup;
 using platform::KeyEvent;
 using platform::NamedKey;
 using platform::headless::Outcome;
-using module_test::ModuleRun;
-using module_test::ModuleSetup;
 
 KeyEvent k(NamedKey key) {
   return platform::keyFor(key);
@@ -220,6 +220,79 @@ TEST(InputField, MaskedEchoShowsOnlyAsterisks) {
   const Typed eight = type(full, field(), "password9");
   EXPECT_EQ(eight.entry, "PASSWORD");
   EXPECT_EQ(fieldOnScreen(full), "********");
+}
+
+// What a caller typed before the field came: shown, counted towards the
+// limit, and taken back by Backspace like the rest.
+TEST(InputField, AnEntryGivenIsTakenAsTypedAlready) {
+  struct Case {
+    const char* what;
+    Field field;
+    std::string given;
+    std::string keys;
+    std::string entry;
+    std::string shown;
+    std::size_t keysLeft;
+  };
+  const Case cases[] = {
+      {"the rest follows it", field(8, 0, 1), "1", ".5\r", "1.5", "1.5", 0},
+      {"Backspace takes it back", field(8, 0, 1), "1", "\b\b2\r", "2", "2", 0},
+      {"it counts towards the limit", field(2, 0, 1), "1", "234", "12", "12", 1},
+      {"a text too", field(), "J", "ohn\r", "JOHN", "JOHN", 0},
+  };
+  for (const Case& c : cases) {
+    ModuleRun r;
+    r.backend.type(c.keys);
+    std::string entry = c.given;
+    int numberError = 0;
+    r.run([&] {
+      r.pc.locate(5, 31);
+      r.module.inputField(entry, c.field.maxLength, c.field.stopWhenFull, c.field.numberMode,
+                          numberError, c.field.exitKeys, c.field.upperCase);
+    });
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(entry, c.entry);
+    EXPECT_EQ(fieldOnScreen(r), c.shown);
+    EXPECT_EQ(r.backend.keysLeft(), c.keysLeft);
+  }
+}
+
+// A comma stays out of a number, as every key that does not fit; where the
+// caller asks for it, the field says on that row how decimals are written,
+// in white on black, and goes on in its own colours where it was.
+TEST(InputField, ACommaInANumberIsAnsweredWhereTheCallerAsks) {
+  ModuleRun r;
+  r.backend.type("1,5\r");
+  std::string entry;
+  int numberError = -1;
+  r.run([&] {
+    r.module.fieldCommaHint = {.row = 24, .fieldForeground = 4, .fieldBackground = 6};
+    r.pc.color(4, 6);
+    r.pc.locate(5, 31);
+    r.module.inputField(entry, 8, 0, 1, numberError, "", false);
+  });
+  EXPECT_EQ(entry, "15");
+  EXPECT_EQ(numberError, 0);
+  EXPECT_EQ(fieldOnScreen(r), "15");
+  EXPECT_EQ(r.row(24), "Decimals are written with a point: 1.5, not 1,5");
+  EXPECT_EQ(r.cell(24, 1).foreground, 7);
+  EXPECT_EQ(r.cell(24, 1).background, 0);
+  EXPECT_EQ(r.cell(5, 32).foreground, 4) << "the 5 after the comma in the field's colours";
+  EXPECT_EQ(r.cell(5, 32).background, 6);
+
+  // Without the caller's row, and in text mode, nothing is said.
+  for (const int numberMode : {1, 0}) {
+    ModuleRun quiet;
+    quiet.backend.type("1,5\r");
+    std::string typed;
+    quiet.run([&] {
+      if (numberMode == 0) quiet.module.fieldCommaHint.row = 24;
+      quiet.pc.locate(5, 31);
+      quiet.module.inputField(typed, 8, 0, numberMode, numberError, "", false);
+    });
+    EXPECT_EQ(quiet.row(24), "") << numberMode;
+    EXPECT_EQ(typed, numberMode == 1 ? "15" : "1,5");
+  }
 }
 
 }  // namespace

@@ -92,6 +92,68 @@ TEST_F(DayScreen, AnAmountIsChangedAndTheRecordFollows) {
   EXPECT_EQ(run.dayRecord(kToday).field[4], 332);
 }
 
+// At the question of the unit a number typed at once is the start of the
+// amount in the unit offered (the entry's own); S and G choose, Enter keeps.
+struct AmountChange {
+  const char* what;
+  journal::AmountUnit unitBefore;
+  std::vector<Key> keys;  // after C
+  std::string unitPrompt;
+  journal::AmountUnit unit;
+  std::int64_t amountMilli;
+  friend void PrintTo(const AmountChange& c, std::ostream* os) { *os << c.what; }
+};
+
+class AmountChanged : public DayScreen, public ::testing::WithParamInterface<AmountChange> {};
+
+TEST_P(AmountChanged, InTheUnitTyped) {
+  const AmountChange& c = GetParam();
+  journal::FoodEntry food = oatmeal(1500);
+  food.unit = c.unitBefore;
+  if (c.unitBefore == journal::AmountUnit::Grams) food.amountMilli = 351'000;
+  run.writeJournal("JOHN", {kYear, {{kToday, kHeader, {food}}}});
+  std::vector<Key> keys{"6", "1\r", "c"};
+  script(run.keys(), keys);
+  run.run();
+  EXPECT_EQ(run.row(20), c.unitPrompt) << run.dump();
+
+  keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+  script(run.keys(), keys);
+  run.run();
+  EXPECT_EQ(run.message(), "Entry 1 is changed") << run.dump();
+  const auto& changed = std::get<journal::FoodEntry>(run.journalOf().days.at(0).entries.at(0));
+  EXPECT_EQ(changed.unit, c.unit);
+  EXPECT_EQ(changed.amountMilli, c.amountMilli);
+}
+
+constexpr auto kServings = journal::AmountUnit::Servings;
+constexpr auto kGrams = journal::AmountUnit::Grams;
+const std::string kOfferServings = " In servings or in grams?  S or G (Enter: servings)";
+const std::string kOfferGrams = " In servings or in grams?  S or G (Enter: grams)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AmountChanged,
+    ::testing::Values(
+        AmountChange{
+            "DigitStartsServings", kServings, {"2", "\r"}, kOfferServings, kServings, 2000},
+        AmountChange{"DigitAndDecimals", kServings, {"2", ".5\r"}, kOfferServings, kServings, 2500},
+        AmountChange{"PointFirst", kServings, {".", "5\r"}, kOfferServings, kServings, 500},
+        AmountChange{"DigitTakenBack", kServings, {"1", "\b3\r"}, kOfferServings, kServings, 3000},
+        AmountChange{"DigitStartsGrams", kGrams, {"4", "0\r"}, kOfferGrams, kGrams, 40'000},
+        AmountChange{"EnterKeepsGrams", kGrams, {"\r", "50\r"}, kOfferGrams, kGrams, 50'000},
+        AmountChange{"SFromGrams", kGrams, {"s", "2\r"}, kOfferGrams, kServings, 2000},
+        AmountChange{"GFromServings", kServings, {"g", "300\r"}, kOfferServings, kGrams, 300'000}),
+    [](const auto& p) { return std::string(p.param.what); });
+
+// "1,5" would be taken for 15: the comma is answered on row 24 as soon as
+// it is typed.
+TEST_F(DayScreen, ACommaInTheAmountSaysDecimalsAreWrittenWithAPoint) {
+  script(run.keys(), {"6", "1\r", "c", "\r", "1,"});
+  run.run();
+  EXPECT_EQ(run.row(24), "Decimals are written with a point: 1.5, not 1,5") << run.dump();
+  EXPECT_EQ(run.row(22), " Servings eaten: 1");
+}
+
 TEST_F(DayScreen, AfterAChangeTheNextChoiceIsTypedBehindThePrompt) {
   // The message of the change stands on row 24; the number typed next is
   // echoed after the prompt, where it was typed before, not into it.

@@ -56,7 +56,12 @@ TEST(UtilitiesEndToEnd, AFirstSessionFromAnEmptyDirectory) {
   ASSERT_TRUE(tmux.typeAndWaitFor("apple\r", "Add Jane Doe with the data file PEOPLE\\JANE.PRS?"))
       << tmux.screenText();
   EXPECT_EQ(tmux.screenText().find("apple"), std::string::npos);
-  ASSERT_TRUE(tmux.typeAndWaitFor("y", "Added Jane Doe as person 2; the default person now"))
+  // Protection is still off: the password waits for item 2.
+  EXPECT_NE(tmux.screenText().find("Passwords are asked once password protection is on (item 2)"),
+            std::string::npos)
+      << tmux.screenText();
+  ASSERT_TRUE(
+      tmux.typeAndWaitFor("y", "Added Jane Doe as the first person; the default person now"))
       << tmux.screenText();
   ASSERT_TRUE(tmux.typeAndWaitFor("7", "UTILITIES SECTION")) << tmux.screenText();
 

@@ -148,7 +148,7 @@ long fatGrams(double share) {
 // A starter food, where the lists show it.
 struct PlacedFood {
   int fileNumber = 0;  // its file, whose entry in the list of food files has that number
-  int foodEntry = 0;  // its entry in its file's list
+  int foodEntry = 0;   // its entry in its file's list
   food::Food food;
 };
 
@@ -302,13 +302,18 @@ void WholeDiary::configureFromNothing() {
   type(" ", allOf({shows("CENTRAL MENU"), shows("PLEASE RUN  8, Utilities.")}));
 
   type("8", "There is no configuration file yet: item 4 writes one");
-  type("4", "INITIALIZE THE CONFIGURATION");
-  type("PEOPLE\\\r", rowIs(5, "People files     PEOPLE\\"));
-  type("FOOD\\\r", rowIs(7, "Food files       FOOD\\"));
-  // The units (pounds, inches), the week's first day and the default
-  // person as offered.
-  type("\r\r\r\r", "Write this configuration? <Y/N>");
-  type("y", "The configuration is written, with an empty personnel file and starter files");
+  // The people and food directories, the units (pounds, inches), the
+  // week's first day and the default person as offered.
+  type("4",
+       allOf({shows("INITIALIZE THE CONFIGURATION"), shows("Now: PEOPLE\\   Enter keeps it")}));
+  type("\r", rowIs(5, "People files     PEOPLE\\"));
+  type("\r", rowIs(7, "Food files       FOOD\\"));
+  type("\r\r\r\r", allOf({shows("Write this configuration? <Y/N>"),
+                          rowIs(17, "Directories to be made: PEOPLE\\ FOOD\\")}));
+  EXPECT_FALSE(fs::exists(dir_.path() / "PEOPLE"));
+  type("y", allOf({shows("The configuration is written, with an empty personnel file and starter "
+                         "files"),
+                   rowIs(17, "Directories made: PEOPLE\\ FOOD\\")}));
 
   // The food files and the activity table are those of the build.
   std::vector<std::string> shipped;
@@ -338,7 +343,8 @@ void WholeDiary::addThePerson() {
   type("ruth\r", "The new password for Ruth Miller");
   type("\r", "Type it again");
   type("\r", "Add Ruth Miller with the data file PEOPLE\\RUTH.PRS? <Y/N>");
-  type("y", "1 person, the default person is Ruth Miller (RUTH)");
+  type("y", allOf({shows("Added Ruth Miller as the first person; the default person now"),
+                   shows("1 person, the default person is Ruth Miller (RUTH)")}));
   type("7", "UTILITIES SECTION");
   type("8", allOf({shows("CENTRAL MENU"), shows("PEOPLE PEOPLE\\")}));
   EXPECT_EQ(screen().find("not been configured"), std::string::npos) << screen();
@@ -470,7 +476,8 @@ void WholeDiary::enterTheRecipe() {
   type(std::to_string(kFruitFile) + "\r",
        "An ingredient of Berry oat porridge: " + foodFile(kFruitFile).title);
   type(std::to_string(blueberries.foodEntry) + "\r",
-       "In Servings (" + blueberries.food.serving + ") or in Grams?");
+       allOf({shows("In Servings (" + blueberries.food.serving + ") or in Grams?"),
+              rowIs(7, "  2  (its amount below)       " + blueberries.food.name)}));
   type("g", "Grams of it:");
   type("150\r", rowIs(7, "  2  150 g                    " + blueberries.food.name));
 
@@ -488,9 +495,10 @@ void WholeDiary::enterTheRecipe() {
   type("s", "Servings the recipe makes:");
   type("2\r", rowIs(3, "Serving: 1 bowl   Makes 2 servings   One weighs " +
                            decimalText(recipe_.gramsMilli) + " g"));
-  EXPECT_TRUE(rowStartsWith(19, "One serving: " + decimalText(recipe_.values[4]) + " calories, " +
-                                    decimalText(recipe_.values[5]) + " g protein, " +
-                                    decimalText(recipe_.values[6]) + " g fat, ")(tmux().screen()))
+  EXPECT_TRUE(allOf({rowIs(19, "One serving: " + decimalText(recipe_.values[4]) + " calories, " +
+                                   decimalText(recipe_.values[5]) + " g protein,"),
+                     rowStartsWith(20, std::string(13, ' ') + decimalText(recipe_.values[6]) +
+                                           " g fat, ")})(tmux().screen()))
       << screen();
   press("F10", "Berry oat porridge is added to FOOD22.FDT");
 

@@ -43,8 +43,8 @@ TEST(Recipe, TheEditorShowsTheIngredientsAndOneServingAsItStands) {
   EXPECT_EQ(run.row(5), " No. Amount                   Ingredient");
   EXPECT_EQ(run.row(6), "  1  2 x 1 cup                Rice, white, long-grain, cooked");
   EXPECT_EQ(run.row(7), "  2  488 g                    Milk, whole, 3.25% milkfat");
-  EXPECT_EQ(run.row(19),
-            "One serving: 177.12 calories, 5.97 g protein, 0 g fat, 0 g carbohydrates");
+  EXPECT_EQ(run.row(19), "One serving: 177.12 calories, 5.97 g protein,");
+  EXPECT_EQ(run.row(20), "             0 g fat, 0 g carbohydrates");
   EXPECT_EQ(run.row(21), "A add  R remove  C change an amount  S servings  N name and serving");
 }
 
@@ -70,6 +70,54 @@ TEST(Recipe, F10WritesItWithTheValuesOfOneServing) {
   EXPECT_EQ(pudding.values[5], 5'970);
   EXPECT_EQ(pudding.values[12], 138'000);  // 552 mg of calcium in the milk, for four
   EXPECT_EQ(pudding.gramsMilli, 201'000);
+}
+
+TEST(Recipe, OneServingShowsEveryValueHoweverManyItsDigits) {
+  FoodsRun run;
+  run.writeFoodFile(
+      1, {"Own foods",
+          {plainFood(
+              5, "Everything bar", "1 bar", 0,
+              {{4, 2'147'483'641}, {5, 2'147'483'642}, {6, 2'147'483'643}, {11, 2'147'483'644}})}});
+  run.script({"6", "n", "1\r", "Bar\r", "1 bar\r", "a", "f", "1\r", "1\r", "1\r"});
+  run.run();
+  EXPECT_EQ(run.row(19), "One serving: 2147483.641 calories, 2147483.642 g protein,") << run.dump();
+  EXPECT_EQ(run.row(20), "             2147483.643 g fat, 2147483.644 g carbohydrates");
+}
+
+// The food picked is named in the row it will take while its amount is
+// asked, on the page of that row; leaving the amount leaves the row empty.
+TEST(Recipe, TheIngredientPickedStandsInItsRowWhileItsAmountIsAsked) {
+  FoodsRun run;
+  run.installStandardFoods();
+  std::vector<Key> keys = riceRecipe();
+  keys.erase(keys.end() - 2, keys.end());  // up to the milk picked
+  run.script(keys);
+  run.run();
+  EXPECT_EQ(run.row(24), "In Servings (1 cup) or in Grams?  ESC leaves") << run.dump();
+  EXPECT_EQ(run.row(7), "  2  (its amount below)       Milk, whole, 3.25% milkfat");
+
+  FoodsRun left;
+  left.installStandardFoods();
+  left.script(keys);
+  left.script({NamedKey::Escape});
+  left.run();
+  EXPECT_EQ(left.row(7), "") << left.dump();
+
+  FoodsRun paged;
+  food::FoodFile file = grainsFile();
+  food::Food mix = plainFood(kPorridge, "Mixed grains", "1 cup", 0, {});
+  mix.isRecipe = true;
+  mix.servingsMadeMilli = 1'000;
+  for (int n = 0; n < 14; ++n) {
+    mix.ingredients.push_back({kOats, 1'000, food::AmountUnit::Servings});
+  }
+  file.foods.push_back(mix);
+  paged.writeFoodFile(2, file);
+  paged.script({"6", "c", "f", "2\r", "3\r", "a", "f", "2\r", "1\r"});
+  paged.run();
+  EXPECT_EQ(paged.row(18), "     Page 2 of 2 (PgUp, PgDn)") << paged.dump();
+  EXPECT_EQ(paged.row(8), " 15  (its amount below)       Oats");
 }
 
 TEST(Recipe, AnIngredientRemovedAndAnAmountChangedFollowAtOnce) {
@@ -148,6 +196,17 @@ TEST(Recipe, WithoutIngredientsOrServingsItIsNotWritten) {
   zero.run();
   EXPECT_EQ(zero.row(23), "Type a number above 0") << zero.dump();
   EXPECT_EQ(zero.foodDirectoryBytes(), before);
+}
+
+// Row 24 holds the prompt and the field: a comma in an amount is answered
+// on the row above it.
+TEST(Recipe, ACommaInAnAmountSaysDecimalsAreWrittenWithAPoint) {
+  FoodsRun run;
+  run.installStandardFoods();
+  run.script({"6", "n", "2\r", "Soup\r", "1 cup\r", "s", "1,"});
+  run.run();
+  EXPECT_EQ(run.row(23), "Decimals are written with a point: 1.5, not 1,5") << run.dump();
+  EXPECT_EQ(run.row(24), "Servings the recipe makes: 1");
 }
 
 TEST(Recipe, AnIngredientWithoutAServingWeightIsTakenInServingsOnly) {

@@ -29,9 +29,44 @@ TEST(InitializeConfiguration, WritesTheConfigurationAndThePersonnelFileFromNothi
   EXPECT_TRUE(fs::is_directory(run.directory() / "DIET"));
   EXPECT_TRUE(fs::is_directory(run.directory() / "FOOD"));
 
-  // The menu shows the configuration at once, and NUMO reads it next time.
-  EXPECT_EQ(run.row(17), "");
+  // The menu shows the configuration at once, and NUMO reads it next time;
+  // the directories made are named once.
+  EXPECT_EQ(run.row(17), "Directories made: DIET\\ C:\\FOOD\\");
   EXPECT_EQ(run.row(19), "Weights in KG, heights in CM, weeks start on MONDAY");
+}
+
+TEST(InitializeConfiguration, NamesTheDirectoriesToBeMadeBeforeMakingThem) {
+  UtilitiesRun run;
+  run.installNumo();
+  run.write("FOOD/FOOD05.FDT", "the person's own foods");
+  ASSERT_EQ(run.run({"4", "c:\\diet\\john\r", "food\r", "\r", "\r", "\r", "\r"}).kind,
+            Kind::OutOfKeys);
+  EXPECT_EQ(run.row(17), "Directories to be made: C:\\DIET\\ C:\\DIET\\JOHN\\") << run.dump();
+  EXPECT_EQ(run.row(18), "Write this configuration? <Y/N>");
+  EXPECT_FALSE(run.exists("DIET"));
+
+  // Nothing made: nothing named on the menu.
+  run.keys().type("n");
+  ASSERT_EQ(run.call([&] { run.cnf().drawMenu(); }).kind, Kind::Ended);
+  EXPECT_EQ(run.row(17), "There is no configuration file yet: item 4 writes one");
+}
+
+TEST(InitializeConfiguration, ANewInstallationIsOfferedThePeopleAndFoodDirectories) {
+  UtilitiesRun shown;
+  shown.installNumo();
+  ASSERT_EQ(shown.run({"4"}).kind, Kind::OutOfKeys);
+  EXPECT_EQ(shown.row(22).substr(0, 29), "Now: PEOPLE\\   Enter keeps it") << shown.dump();
+  EXPECT_EQ(shown.row(7), "Food files       FOOD\\");
+
+  // Enter keeps them.
+  UtilitiesRun run;
+  run.installNumo();
+  ASSERT_EQ(run.run({"4", "\r", "\r", "\r", "\r", "\r", "\r", "y"}).kind, Kind::OutOfKeys);
+  const std::string config = run.read(kConfigFile);
+  EXPECT_EQ(recordOf(config, 68, 3), record68({{0, "FOOD\\"}}));
+  EXPECT_EQ(recordOf(config, 68, 4), record68({{0, "PEOPLE\\"}}));
+  EXPECT_TRUE(fs::is_directory(run.directory() / "PEOPLE"));
+  EXPECT_TRUE(fs::is_directory(run.directory() / "FOOD"));
 }
 
 // The data that comes with NUMOLOG, as the build puts it beside the programs.

@@ -35,7 +35,7 @@ TEST(AddPerson, PutsThePersonLastWithAnEmptyDataFile) {
                     std::vector<Key>{"Paul\r", "Brown\r", "paul\r", "pw\r", "pw\r", "y"})
                 .kind,
             Kind::OutOfKeys);
-  EXPECT_EQ(run.status(), "Added Paul Brown as person 4");
+  EXPECT_EQ(run.status(), "Added Paul Brown as person 3 of 3");
   const std::string personnel = run.read(kPersonnelFile);
   ASSERT_EQ(personnel.size(), 4 * kPersonLength);
   EXPECT_EQ(recordOf(personnel, kPersonLength, 1), test_support::personnelHeader("4"));
@@ -57,7 +57,7 @@ TEST(AddPerson, TheFirstPersonBecomesTheDefaultPerson) {
   ASSERT_EQ(
       run.run(personItem("1") + std::vector<Key>{"Jane\r", "\r", "jane\r", "\r", "\r", "y"}).kind,
       Kind::OutOfKeys);
-  EXPECT_EQ(run.status(), "Added Jane as person 2; the default person now");
+  EXPECT_EQ(run.status(), "Added Jane as the first person; the default person now");
   EXPECT_EQ(personnelRecord(run, 2),
             test_support::personRecord({"Jane", "", std::string(kStoredBlanks), "JANE"}));
   EXPECT_EQ(defaultPerson(run), "JANE    ");
@@ -71,9 +71,44 @@ TEST(AddPerson, KeepsADataFileOfThatNameThatIsThere) {
   ASSERT_EQ(
       run.run(personItem("1") + std::vector<Key>{"Paul\r", "\r", "PAUL\r", "\r", "\r", "y"}).kind,
       Kind::OutOfKeys);
-  EXPECT_EQ(run.status(), "Added Paul as person 4, with the data file that was there");
+  EXPECT_EQ(run.status(), "Added Paul as person 3 of 3, with the data file that was there");
   EXPECT_EQ(run.read("DIET/PAUL.PRS"), data);
 }
+
+// A password given while protection is off is never asked until item 2
+// turns protection on: row 24 says so while the person is still to be
+// added; nothing is said without a password or with protection on.
+struct NewPasswordCase {
+  std::string name;
+  std::string protection;
+  std::string password;
+  std::string status;
+  friend void PrintTo(const NewPasswordCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AddPersonWithPassword : public ::testing::TestWithParam<NewPasswordCase> {};
+
+TEST_P(AddPersonWithPassword, SaysWhenItIsAsked) {
+  const NewPasswordCase& c = GetParam();
+  UtilitiesRun run;
+  run.installStandard({.passwordProtection = c.protection});
+  const std::string typed = c.password + "\r";
+  ASSERT_EQ(run.run(personItem("1") +
+                    std::vector<Key>{"Paul\r", "\r", "paul\r", typed.c_str(), typed.c_str()})
+                .kind,
+            Kind::OutOfKeys);
+  EXPECT_EQ(run.row(12), "Add Paul with the data file C:\\DIET\\PAUL.PRS? <Y/N>") << run.dump();
+  EXPECT_EQ(run.status(), c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Protection, AddPersonWithPassword,
+                         ::testing::Values(
+                             NewPasswordCase{
+                                 "OffWithAPassword", "N", "pw",
+                                 "Passwords are asked once password protection is on (item 2)"},
+                             NewPasswordCase{"OffWithoutAPassword", "N", "", ""},
+                             NewPasswordCase{"OnWithAPassword", "Y", "pw", ""}),
+                         [](const auto& p) { return p.param.name; });
 
 struct BadPersonValue {
   std::string name;
@@ -148,7 +183,8 @@ TEST(PersonPassword, AsksForThePasswordInUseEvenWithoutProtection) {
   ASSERT_EQ(
       run.run(personItem("3", "2\r") + std::vector<Key>{"SECRET\r", "other\r", "other\r"}).kind,
       Kind::OutOfKeys);
-  EXPECT_EQ(run.status(), "The password of John Smith is changed");
+  EXPECT_EQ(run.status(),
+            "The password is changed: it is asked once password protection is on (item 2)");
   EXPECT_EQ(personnelRecord(run, 2).substr(50, 8), storedPasswordOf("OTHER"));
 
   // The master password opens it too; a wrong one changes nothing.
@@ -159,6 +195,31 @@ TEST(PersonPassword, AsksForThePasswordInUseEvenWithoutProtection) {
   ASSERT_EQ(run.call([&] { run.cnf().persons(); }).kind, Kind::OutOfKeys);
   EXPECT_EQ(personnelRecord(run, 2).substr(50, 8), storedPasswordOf("THIRD"));
 }
+
+class PersonPasswordChanged : public ::testing::TestWithParam<NewPasswordCase> {};
+
+TEST_P(PersonPasswordChanged, SaysWhenItIsAsked) {
+  const NewPasswordCase& c = GetParam();
+  UtilitiesRun run;
+  run.installStandard({.passwordProtection = c.protection});
+  const std::string typed = c.password + "\r";
+  ASSERT_EQ(
+      run.run(personItem("3", "2\r") + std::vector<Key>{"SECRET\r", typed.c_str(), typed.c_str()})
+          .kind,
+      Kind::OutOfKeys);
+  EXPECT_EQ(run.status(), c.status) << run.dump();
+  EXPECT_EQ(personnelRecord(run, 2).substr(50, 8), storedPasswordOf(c.password));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Protection, PersonPasswordChanged,
+    ::testing::Values(
+        NewPasswordCase{"OffWithAPassword", "N", "other",
+                        "The password is changed: it is asked once password protection is on "
+                        "(item 2)"},
+        NewPasswordCase{"OffWithoutAPassword", "N", "", "The password of John Smith is changed"},
+        NewPasswordCase{"OnWithAPassword", "Y", "other", "The password of John Smith is changed"}),
+    [](const auto& p) { return p.param.name; });
 
 TEST(DataFileName, RenamesEveryFileOfThePersonAndTheDefaultPerson) {
   UtilitiesRun run;

@@ -28,9 +28,22 @@ struct HintRows {
   int numLock = 0;   // the NUM Lock reminder or request
   int capsLock = 0;  // the CAPS Lock reminder or request
 };
-inline constexpr HintRows kAnalysisHintRows{.arrowPad = 20, .f2 = 21, .numLock = 21, .capsLock = 20};
+inline constexpr HintRows kAnalysisHintRows{
+    .arrowPad = 20, .f2 = 21, .numLock = 21, .capsLock = 20};
 inline constexpr HintRows kCentralMenuHintRows{
     .arrowPad = 22, .f2 = 23, .numLock = 22, .capsLock = 23};
+
+// What the number field says where a comma is typed.
+inline constexpr std::string_view kDecimalPointHint =
+    "Decimals are written with a point: 1.5, not 1,5";
+
+// Where the number field answers a comma: the row (0 for nowhere), and the
+// colours the field is typed in, put back after the answer.
+struct FieldCommaHint {
+  int row = 0;
+  int fieldForeground = 7;
+  int fieldBackground = 0;
+};
 
 // A date that the date entry gives back: its day number within its own
 // year (1 for 1 January), the date, and its date text (" 5 JAN 1990").
@@ -150,6 +163,15 @@ class CommonModule {
   int fieldNumberMode = 0;
   int fieldNumberError = 0;
 
+  // Number mode: where a comma typed into the field (which the field
+  // ignores, as it does every key but "-", "." and the digits) is answered
+  // with kDecimalPointHint; row 0 answers nothing. The sections set it
+  // around their amount fields (CommaHintOn) so that "1,5" is not taken for
+  // 15 unawares.
+  FieldCommaHint fieldCommaHint;
+
+  // An entry that is not empty at the call is taken as typed already: the
+  // field shows it at the cursor, and Backspace takes it back.
   void inputField(std::string& entry, const int& maxLength, const int& stopWhenFull,
                   const int& numberMode, int& numberError, const std::string& exitKeys,
                   bool upperCase);

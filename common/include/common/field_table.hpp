@@ -13,7 +13,8 @@
 // field, or F10 on any, ends the table; Down on the last field goes round
 // to the first, Up goes back one field. Enter with nothing typed keeps the
 // value. Escape leaves the table, and the caller writes nothing. Ctrl-C
-// ends the program.
+// ends the program. A comma typed into a number field is left out, and row
+// 24 says at once that decimals are written with a point.
 #pragma once
 
 #include <functional>
