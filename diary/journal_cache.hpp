@@ -1,7 +1,7 @@
 // Where the days stand in the journal read or written last, kept with the
 // digest of its bytes, so that reading the same bytes again costs a digest
-// (about 0.1 ms for a year of entries) instead of checking every record
-// (about a millisecond, ten times what the day's screen may take). Neither
+// (about 0.05 ms for a year of entries) instead of checking every record
+// (most of a millisecond, what the day's screen may take in all). Neither
 // the bytes nor any entry is kept: a day is decoded from the bytes read
 // when it is asked for.
 #pragma once
