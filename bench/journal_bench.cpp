@@ -1,14 +1,19 @@
 // The diary's work for one change of a day, on a year of entries (365 days
 // of seven foods, two activities and a weight: 3,650 entries): reading the
 // journal, recomputing the changed day, and encoding the journal and the
-// data file that are then written whole. The writes themselves (and the
-// day's screen) are measured with the program.
+// data file that are then written whole; and the pieces of the way NM2-DIN
+// keeps the journal, its bytes and the index of its days: the digest that
+// tells the bytes read before, the whole file checked into an index, one
+// day decoded from the bytes, one day put into them. The writes themselves
+// (and the day's screen) are measured with the program.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "diary/bytes_digest.hpp"
 #include "formats/journal_file.hpp"
+#include "formats/journal_index.hpp"
 #include "formats/person_data_file.hpp"
 #include "nutrition/day_record.hpp"
 
@@ -119,5 +124,56 @@ void BM_WholeChangeInMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WholeChangeInMemory)->Unit(benchmark::kMicrosecond);
+
+void BM_DigestOfYearJournal(benchmark::State& state) {
+  const auto bytes = journal::encodeJournal(yearOfEntries());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(diary::digestOf(bytes));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_DigestOfYearJournal)->Unit(benchmark::kMicrosecond);
+
+// Every record checked as the whole decoding checks it, only where each
+// day stands kept: the journal another program changed.
+void BM_IndexYearJournal(benchmark::State& state) {
+  const auto bytes = journal::encodeJournal(yearOfEntries());
+  for (auto _ : state) {
+    auto index = journal::indexJournal(bytes);
+    benchmark::DoNotOptimize(index.days.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_IndexYearJournal)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeOneDayOfYearJournal(benchmark::State& state) {
+  const auto bytes = journal::encodeJournal(yearOfEntries());
+  const journal::JournalIndex index = journal::indexJournal(bytes);
+  for (auto _ : state) {
+    auto day = journal::decodeDay(bytes, index, 200);
+    benchmark::DoNotOptimize(day->entries.data());
+  }
+}
+BENCHMARK(BM_DecodeOneDayOfYearJournal)->Unit(benchmark::kMicrosecond);
+
+// An entry added to day 200 in the bytes, and taken out again: two changes
+// an iteration, each moving the records of the 165 days after it.
+void BM_PutDayInPlaceAndBack(benchmark::State& state) {
+  const journal::Journal j = yearOfEntries();
+  std::vector<std::uint8_t> bytes = journal::encodeJournal(j);
+  bytes.reserve(bytes.size() + journal::kRecordLength);
+  journal::JournalIndex index = journal::indexOf(j);
+  const journal::Day original = *journal::findDay(j, 200);
+  journal::Day added = original;
+  added.entries.emplace_back(foodOf(200, 8));
+  for (auto _ : state) {
+    index = journal::putDayInPlace(bytes, index, added, kYear);
+    index = journal::putDayInPlace(bytes, index, original, kYear);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+BENCHMARK(BM_PutDayInPlaceAndBack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,14 +9,14 @@
 #
 #   bench/measure.sh [build-dir] [runs]      (default: build 21)
 #
-# Needs the targets numo nm2-anl nm2-data pty_probe numolog_bench, and tmux
-# for the cross-check. Exits with 1 when a figure is over its budget.
+# Needs the targets numo nm2-anl nm2-din nm2-data pty_probe heavier_journal
+# numolog_bench, and tmux for the cross-check. Exits with 1 when a figure is over its budget.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
 runs=${2:-21}
 bin=$build/bin
-for program in numo nm2-anl nm2-data pty_probe numolog_bench; do
+for program in numo nm2-anl nm2-din nm2-data pty_probe heavier_journal numolog_bench; do
   [ -x "$bin/$program" ] || { echo "no $bin/$program: build it first" >&2; exit 1; }
 done
 
@@ -258,6 +258,40 @@ move_figures menu menu-move
 figure "peak memory (VmHWM)" "$(peak_mib)" MiB 8
 printf '  %-44s %10s %-6s (no budget; key 2 to the password screen)\n' "hand-off to NM2-ANL" \
   "$(values until after_send_ms handoff)" ms
+echo
+
+# ---- 3b. The diary on a year of entries ----
+# Its menu (the day read for the menu's lines), the day's screen and back,
+# and a banana put in today (the journal read under the lock, changed and
+# written), each followed by the peak so far; on the demo's journal, then on
+# one made heavier to 12,000 records (each day's foods eaten again).
+diary_session() {
+  local installation=$1
+  steps=('until:Please put in your password' 'send:DEMO\r' 'until:Return to Main Menu' settle:100
+    mark:menu hwm mark:- send:6 settle:200 'send:\r' 'until:Return to Main Menu' settle:100
+    mark:screen hwm mark:- send:3 'until:Food:' settle:50 'send:banana\r' 'until:Bananas, raw'
+    settle:50 'send:\r' 'until:servings or in grams' settle:50 'send:\r' settle:100
+    mark:change 'send:1\r' 'until:Added 1 serving' settle:100 hwm mark:-)
+  printf '  $ pty_probe --dir %s%s\n' "$installation" "$(shortened "$bin/nm2-din" "${steps[@]}" |
+    sed -E "s|$bin/||g")"
+  "$bin/pty_probe" --dir "$installation" "$bin/nm2-din" "${steps[@]}" >"$log"
+  figure "peak memory at the menu (VmHWM)" "$(values hwm vmhwm_kib menu | awk '{ printf "%.1f", $1 / 1024 }')" MiB 8
+  figure "peak memory after the day's screen" "$(values hwm vmhwm_kib screen | awk '{ printf "%.1f", $1 / 1024 }')" MiB 8
+  figure "peak memory after a change" "$(values hwm vmhwm_kib change | awk '{ printf "%.1f", $1 / 1024 }')" MiB 8
+  printf '  %-44s %10s %-6s (no budget; the benchmark times the change)\n' \
+    "a banana put in: key to the next screen" "$(values settle response_ms change)" ms
+}
+diary=$work/diary
+echo "NM2-DIN on the demo installation (ALEX's journal, $(($(stat -c %s "$demo/PEOPLE/ALEX.JRN") / 160 - 1)) records)"
+cp -r "$demo" "$diary"
+diary_session "$diary"
+echo
+echo "NM2-DIN on the demo installation, ALEX's journal made heavier to 12,000 records"
+rm -rf "$diary"
+cp -r "$demo" "$diary"
+"$bin/heavier_journal" "$diary/PEOPLE/ALEX.JRN" 12000
+diary_session "$diary"
+rm -rf "$diary"
 echo
 
 # ---- 4. Waiting for a printer command that does not end ----

@@ -2,7 +2,9 @@
 // data file and the journal are read anew (what another program wrote
 // meanwhile is kept), the edit is applied to the day as they hold it, the
 // day is computed again, and both files are written together, all or
-// nothing. A refusal or a failed write changes nothing on the disk.
+// nothing. A refusal or a failed write changes nothing on the disk. The
+// journal is changed in the bytes read, which are what is written: one
+// copy of the file at any time.
 #include <array>
 #include <stdexcept>
 
@@ -17,7 +19,7 @@ ChangeOutcome Nm2Din::changeDay(const DayEdit& edit) {
   const bool written = common::writeWithErrorLine(common, [&] {
     const auto lock = pc.lockInstallation();
     if (!lock) return false;
-    FilesRead read = readPersonFiles(pc, place.paths, journalCache);
+    FilesRead read = readPersonFiles(pc, place.paths, journalCache, JournalReading::ToChange);
     if (!read.files) {
       refusal = read.refusal;
       return false;
@@ -25,23 +27,20 @@ ChangeOutcome Nm2Din::changeDay(const DayEdit& edit) {
     PersonFiles& files = *read.files;
     const EditedDay edited = editDay(files, place, edit);
     if (edited.refusal) {
-      // A refused edit leaves the journal as it was read.
-      returnJournal(files, journalCache);
       refusal = *edited.refusal;
       return false;
     }
-    std::vector<std::uint8_t> journalBytes;
     try {
-      journalBytes = putEditedDay(files, place, edited);
+      putEditedDay(files, place, edited);
     } catch (const std::invalid_argument& unfit) {
       refusal = std::string("Refused: ") + unfit.what();
       return false;
     }
-    const std::array writes{platform::FileWrite{place.paths.journal, journalBytes},
+    const std::array writes{platform::FileWrite{place.paths.journal, files.journalBytes},
                             platform::FileWrite{place.paths.dataFile, files.data.bytes()}};
+    // A failed write leaves the journal on the disk as the cache knows it.
     if (!pc.writeFiles(writes)) return false;
-    // The journal as written is the one to compare the next read with.
-    journalCache.keep(std::move(journalBytes), std::move(files.journal));
+    journalCache.keep(files.journalBytes, std::move(files.journal));
     return true;
   });
   if (written) return {ChangeResult::Written, {}};

@@ -26,7 +26,6 @@ void Nm2Din::changeDate() {
   // Files that cannot be read are named on the menu for any date.
   if (read.files) {
     const auto refusal = yearRefusal(*read.files, place);
-    returnJournal(*read.files, journalCache);
     if (refusal) {
       showMessageAndWait(*refusal);
       return;

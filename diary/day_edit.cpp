@@ -36,7 +36,10 @@ journal::DayHeader headerFor(const PersonFiles& files, const DayPlace& place,
 
 journal::Day shownDayOf(const PersonFiles& files, const DayPlace& place) {
   const journal::Day empty{place.number, {}, {}};
-  return nutrition::shownDay(files.journal, place.number, files.data.record(place.number),
+  // The journal as far as the day goes: the day itself, when it holds it.
+  journal::Journal kept{files.journal.year, {}};
+  if (auto day = files.journalDay(place.number)) kept.days.push_back(std::move(*day));
+  return nutrition::shownDay(kept, place.number, files.data.record(place.number),
                              headerFor(files, place, empty));
 }
 
@@ -83,18 +86,13 @@ EditedDay editDay(const PersonFiles& files, const DayPlace& place, const DayEdit
   return edited;
 }
 
-std::vector<std::uint8_t> putEditedDay(PersonFiles& files, const DayPlace& place,
-                                       const EditedDay& edited) {
-  if (files.journalBytes.empty()) files.journalBytes = journal::encodeJournal(files.journal);
-  std::vector<std::uint8_t> bytes =
-      journal::encodeJournalWithDay(files.journalBytes, files.journal, edited.day, place.year);
-  journal::putDay(files.journal, edited.day);
-  files.journal.year = place.year;
+void putEditedDay(PersonFiles& files, const DayPlace& place, const EditedDay& edited) {
+  if (files.journalBytes.empty()) files.journalBytes = journal::encodeJournal(journal::Journal{});
+  files.journal = journal::putDayInPlace(files.journalBytes, files.journal, edited.day, place.year);
   person_data::VersionRecord version = files.data.version();
   static_cast<void>(person_data::claimYear(version, place.year));
   files.data.setVersion(version);
   files.data.setRecord(place.number, edited.record);
-  return bytes;
 }
 
 }  // namespace diary

@@ -49,10 +49,9 @@ EditedDay editDay(const PersonFiles& files, const DayPlace& place, const DayEdit
 
 // Puts the edited day into `files`: its record into the data file (and
 // its year into a data file whose year is blank), the day into the
-// journal; returns the journal's new bytes, of which only the day's records
-// are encoded anew. Throws std::invalid_argument for a day the journal
-// cannot hold.
-std::vector<std::uint8_t> putEditedDay(PersonFiles& files, const DayPlace& place,
-                                       const EditedDay& edited);
+// journal's bytes, where only the day's records are encoded anew. Throws
+// std::invalid_argument for a day the journal cannot hold, with nothing
+// of `files` changed.
+void putEditedDay(PersonFiles& files, const DayPlace& place, const EditedDay& edited);
 
 }  // namespace diary

@@ -26,7 +26,6 @@ DayReading Nm2Din::readDay() {
   reading.record = read.files->data.record(place.number);
   reading.requirements = read.files->requirements();
   if (const auto refusal = yearRefusal(*read.files, place)) reading.problem = *refusal;
-  returnJournal(*read.files, journalCache);
   return reading;
 }
 

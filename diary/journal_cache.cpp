@@ -1,23 +1,20 @@
 #include "diary/journal_cache.hpp"
 
-#include <algorithm>
 #include <utility>
 
 namespace diary {
 
-formats::journal::Journal JournalCache::take(std::span<const std::uint8_t> bytes) {
-  if (journal_ && std::equal(bytes.begin(), bytes.end(), bytes_.begin(), bytes_.end())) {
-    formats::journal::Journal kept = std::move(*journal_);
-    journal_.reset();
-    return kept;
-  }
-  journal_.reset();
-  return formats::journal::decodeJournal(bytes);
+const formats::journal::JournalIndex& JournalCache::indexOf(std::span<const std::uint8_t> bytes) {
+  BytesDigest digest = digestOf(bytes);
+  if (kept_ && kept_->digest == digest) return kept_->index;
+  kept_.reset();
+  formats::journal::JournalIndex index = formats::journal::indexJournal(bytes);
+  kept_ = Kept{digest, std::move(index)};
+  return kept_->index;
 }
 
-void JournalCache::keep(std::vector<std::uint8_t> bytes, formats::journal::Journal journal) {
-  bytes_ = std::move(bytes);
-  journal_ = std::move(journal);
+void JournalCache::keep(std::span<const std::uint8_t> bytes, formats::journal::JournalIndex index) {
+  kept_ = Kept{digestOf(bytes), std::move(index)};
 }
 
 }  // namespace diary

@@ -1,5 +1,6 @@
 #include "diary/person_files.hpp"
 
+#include "diary/journal_blocks.hpp"
 #include "formats/file_damage.hpp"
 
 namespace diary {
@@ -12,11 +13,31 @@ namespace person_data = formats::person_data;
 // over-long file shows as over-long without costing more than that.
 constexpr std::size_t kJournalLimitBytes = (journal::kMaxRecords + 2) * journal::kRecordLength;
 
+// The most records one change of a day adds: a day record, the entered
+// totals of an imported day, and the entry.
+constexpr std::size_t kChangeRoomBytes = 3 * journal::kRecordLength;
+
 std::string damagedText(const std::string& path, const formats::DamagedFile& damage) {
   std::string where;
   if (damage.record() > 0) where = "record " + std::to_string(damage.record()) + ": ";
   return path + " is damaged (" + where + damage.reason() +
          "); it and the day records are left as they are";
+}
+
+void requireJournalSize(std::uintmax_t size) {
+  if (size > kJournalLimitBytes) {
+    throw formats::DamagedFile("the file is longer than a journal can be", 0);
+  }
+}
+
+// The journal's bytes as `reading` reads them; nothing when a read failed.
+std::optional<std::vector<std::uint8_t>> readJournal(platform::Pc& pc, const std::string& path,
+                                                     JournalReading reading) {
+  auto sized = pc.readFile(path, reading == JournalReading::Whole ? kJournalLimitBytes : 0);
+  if (!sized) return std::nullopt;
+  requireJournalSize(sized->size_bytes);
+  if (reading == JournalReading::Whole) return std::move(sized->bytes);
+  return readInBlocks(pc, path, static_cast<std::size_t>(sized->size_bytes), kChangeRoomBytes);
 }
 
 }  // namespace
@@ -30,7 +51,12 @@ nutrition::Requirements PersonFiles::requirements() const {
   return {data.record(person_data::kManualRecord), data.record(person_data::kRdaRecord)};
 }
 
-FilesRead readPersonFiles(platform::Pc& pc, const PersonPaths& paths, JournalCache& cache) {
+std::optional<journal::Day> PersonFiles::journalDay(int number) const {
+  return journal::decodeDay(journalBytes, journal, number);
+}
+
+FilesRead readPersonFiles(platform::Pc& pc, const PersonPaths& paths, JournalCache& cache,
+                          JournalReading reading) {
   auto data = pc.readFile(paths.dataFile, person_data::kDataFileBytes);
   if (!data) return {};
   if (data->size_bytes != person_data::kDataFileBytes) {
@@ -42,26 +68,15 @@ FilesRead readPersonFiles(platform::Pc& pc, const PersonPaths& paths, JournalCac
     return {std::nullopt, paths.dataFile + " is of another version; it is left as it is"};
   }
   if (!pc.fileExists(paths.journal)) return {std::move(files), {}};
-  auto kept = pc.readFile(paths.journal, kJournalLimitBytes);
-  if (!kept) return {};
   try {
-    if (kept->size_bytes > kept->bytes.size()) {
-      throw formats::DamagedFile("the file is longer than a journal can be", 0);
-    }
-    files.journal = cache.take(kept->bytes);
+    auto bytes = readJournal(pc, paths.journal, reading);
+    if (!bytes) return {};
+    files.journal = cache.indexOf(*bytes);
+    files.journalBytes = std::move(*bytes);
   } catch (const formats::DamagedFile& damage) {
     return {std::nullopt, damagedText(paths.journal, damage)};
   }
-  files.journalBytes = std::move(kept->bytes);
   return {std::move(files), {}};
-}
-
-void returnJournal(PersonFiles& files, JournalCache& cache) {
-  if (!files.journalBytes.empty()) {
-    cache.keep(std::move(files.journalBytes), std::move(files.journal));
-  }
-  files.journalBytes.clear();
-  files.journal = {};
 }
 
 }  // namespace diary

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formats/file_damage.hpp"
+#include "formats/journal_index.hpp"
 #include "record_text.hpp"
 
 namespace {
@@ -258,6 +259,9 @@ TEST(JournalFile, DamageIsRefusedWholeWithTheRecordNamed) {
       {"rest MET", [](std::string& t) { patch(t, 2, 72, le32(0)); }, 2, "rest MET"},
   };
   formats_test::expectEachDamageRefused(good, cases, journal::decodeJournal);
+  // The index, which keeps no day, finds each damage as the whole decoding
+  // does, in whichever day it lies.
+  formats_test::expectEachDamageRefused(good, cases, journal::indexJournal);
 }
 
 TEST(JournalFile, DamagedTextsReachTheMessageEscaped) {
