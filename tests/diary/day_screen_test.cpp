@@ -121,7 +121,8 @@ TEST_P(AmountChanged, InTheUnitTyped) {
   script(run.keys(), keys);
   run.run();
   EXPECT_EQ(run.message(), "Entry 1 is changed") << run.dump();
-  const auto& changed = std::get<journal::FoodEntry>(run.journalOf().days.at(0).entries.at(0));
+  const journal::FoodEntry changed =
+      std::get<journal::FoodEntry>(run.journalOf().days.at(0).entries.at(0));
   EXPECT_EQ(changed.unit, c.unit);
   EXPECT_EQ(changed.amountMilli, c.amountMilli);
 }
