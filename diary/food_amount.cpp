@@ -85,8 +85,9 @@ std::optional<journal::FoodEntry> Nm2Din::askFoodAmount(journal::FoodEntry entry
   // food); grams only of a food whose serving's weight is known. A number
   // typed at once is the start of the amount in the unit offered.
   std::string typedAhead;
-  if (entry.servingGramsMilli <= 0) entry.unit = journal::AmountUnit::Servings;
-  if (entry.servingGramsMilli > 0) {
+  if (entry.servingGramsMilli <= 0) {
+    entry.unit = journal::AmountUnit::Servings;
+  } else {
     const bool grams = entry.unit == journal::AmountUnit::Grams;
     pc.locate(row, 1);
     pc.print(grams ? " In servings or in grams?  S or G (Enter: grams) "

@@ -9,7 +9,7 @@ namespace utilities {
 
 inline constexpr std::string_view kSectionName = "UTILITIES SECTION";
 
-inline constexpr std::array<std::string_view, 8> kMenuText{
+inline constexpr std::array<std::string_view, 8> kMenuItems{
     "   1 -  Set the data files to zero: start a new year",
     "   2 -  Password protection on or off",
     "   3 -  Change the Master Password",

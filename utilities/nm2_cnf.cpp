@@ -8,7 +8,7 @@ Nm2Cnf::Nm2Cnf(common::CommonModule& commonModule)
     : common(commonModule),
       pc(commonModule.pc),
       personnel(commonModule, kGeneralChannel),
-      menu(commonModule, kSectionName, kMenuText) {}
+      menu(commonModule, kSectionName, kMenuItems) {}
 
 void Nm2Cnf::run() {
   startUp();

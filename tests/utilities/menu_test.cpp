@@ -17,11 +17,11 @@ TEST(UtilitiesMenu, ShowsItsItemsAndTheConfigurationInUse) {
   EXPECT_EQ(run.row(1), std::string(14, ' ') + "NUMOLOG VERSION 2.3A");
   EXPECT_EQ(run.row(4), std::string(14, ' ') + "UTILITIES SECTION");
   for (int n = 1; n <= 8; ++n) {
-    std::string_view text = utilities::kMenuText[static_cast<std::size_t>(n - 1)];
+    std::string_view text = utilities::kMenuItems[static_cast<std::size_t>(n - 1)];
     text.remove_suffix(text.size() - text.find_last_not_of(' ') - 1);
     EXPECT_TRUE(run.row(7 + n).starts_with(text)) << run.row(7 + n);
   }
-  EXPECT_EQ(run.row(9), std::string(utilities::kMenuText[1]) + "  now ON");
+  EXPECT_EQ(run.row(9), std::string(utilities::kMenuItems[1]) + "  now ON");
   EXPECT_EQ(run.row(17), "");
   EXPECT_EQ(run.row(18), "PEOPLE C:\\DIET\\                        FOOD C:\\FOOD\\");
   EXPECT_EQ(run.row(19), "Weights in LB, heights in IN, weeks start on SUNDAY");

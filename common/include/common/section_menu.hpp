@@ -2,7 +2,7 @@
 // the analysis draws its main menu, the reading of a choice, and the way
 // back to NUMO, the central menu.
 //
-//   common::SectionMenu menu(module, "UTILITIES SECTION", kItemTexts);
+//   common::SectionMenu menu(module, "UTILITIES SECTION", kMenuItems);
 //   for (;;) {
 //     menu.draw(common::PersonLine{name1, name2});  // or draw() without a person
 //     // ... the section's own lines on rows 17 to 19 ...
